@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -89,10 +90,18 @@ Currency Currency::fromDouble(double value)
 
 bool Currency::tryFromDouble(double value, Currency& out)
 {
-    const double scaled = std::nearbyint(value * double(Scale));
-    if (!std::isfinite(scaled) || scaled >= kRawLimit || scaled < -kRawLimit)
+    // Through the number's 15-significant-digit decimal text, so that 0.00015 is a tie as
+    // written and rounds to even, not down as its binary neighbour would.
+    if (!std::isfinite(value) || std::fabs(value) >= kRawLimit / double(Scale))
         return false;
-    out.raw_ = int64_t(scaled);
+    const double mag = std::fabs(value);
+    const int intDigits = mag < 1 ? 0 : int(std::floor(std::log10(mag))) + 1;
+    const int decimals = std::clamp(15 - intDigits, 0, 10);
+    try {
+        out = fromText(QString::number(value, 'f', decimals));
+    } catch (const OverflowError&) {
+        return false;
+    }
     return true;
 }
 

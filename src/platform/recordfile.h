@@ -1,0 +1,79 @@
+// A random-access file of fixed-length records, numbered from 1 with no header: record k lies
+// at byte (k - 1) x length. The count is the file length over the record length, rounded to
+// the nearest whole number with halves to even. Every failure to open or write raises a
+// RecordFileError naming the file, for the operation to report; nothing fails silently.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace vb {
+
+struct RecordFileError : std::runtime_error {
+    RecordFileError(const QString& path, const QString& message);
+    QString path;
+    QString message; // a sentence for the user, naming the file
+};
+
+class RecordFile {
+public:
+    // Record numbers are 16-bit: a file never holds more than this many records.
+    static constexpr int MaxRecords = 32767;
+    enum class Missing { Create, Refuse };
+
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    // Opens (closing any file this object held). A missing file is created empty, or with
+    // Missing::Refuse raises an error and creates nothing. A file that cannot be written is
+    // opened for reading; writing it then raises the error.
+    void open(const QString& path, int recordLength, Missing missing = Missing::Create);
+    void close();
+    bool isOpen() const { return file_ != nullptr; }
+    const QString& path() const { return path_; }
+    int recordLength() const { return recLen_; }
+    // Records in the file, never above MaxRecords.
+    int count() const { return count_; }
+
+    // Record k (1-based); a record past the end, or the missing tail of a short last record,
+    // reads as zero bytes. k below 1 reads as zeros too.
+    QByteArray read(int k) const;
+    // The whole file, for scans; its size is count() x length, short tail zero-filled.
+    QByteArray readAll() const;
+    // Writes record k (1 to MaxRecords) and flushes; raises the count when k is past it.
+    void write(int k, const QByteArray& bytes);
+
+    // The first record from 1 to count() that isFree accepts, else count() + 1. Raises an error
+    // when the file is full.
+    int firstFree(const std::function<bool(const QByteArray&)>& isFree) const;
+    // count() + 1, or an error when the file is full.
+    int nextNew() const;
+
+    template <class R> R get(int k) const { return R::decode(read(k)); }
+    template <class R> void put(int k, const R& rec) { write(k, rec.encode()); }
+
+    static int CountFor(qint64 fileLength, int recordLength);
+
+private:
+    [[noreturn]] void fail(const QString& what) const;
+
+    std::unique_ptr<QFile> file_;
+    QString path_;
+    int recLen_ = 0;
+    int count_ = 0;
+    bool writable_ = false;
+};
+
+// True when a file of that path exists (a folder is not a file). Opens nothing.
+bool FileExists(const QString& path);
+// Rename or delete a file; false with a message when it fails.
+bool RenameFile(const QString& from, const QString& to, QString* error = nullptr);
+bool DeleteFile(const QString& path, QString* error = nullptr);
+
+} // namespace vb

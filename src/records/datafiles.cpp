@@ -1,0 +1,49 @@
+#include "records/datafiles.h"
+
+#include "platform/vbstrings.h"
+
+namespace rec {
+
+DataSetNames DataSetNames::For(bool sampleMode)
+{
+    const QString p = sampleMode ? QStringLiteral("Sample ") : QString();
+    return {p + "BankAcctName", p + "Budget", p + "trans Budget", p + "Payee", p + "Archive"};
+}
+
+QString DataFolder(const QString& appPath) { return appPath + QStringLiteral("/Data/"); }
+
+QString DataFile(const QString& appPath, const QString& base)
+{
+    return DataFolder(appPath) + base + QStringLiteral(".Dat");
+}
+
+QString GenInfoPath(const QString& appPath) { return DataFolder(appPath) + QStringLiteral("Geninfo.dat"); }
+
+QString TransFileName(const QString& accountName)
+{
+    return QStringLiteral("trans ") + vb::Trim(accountName) + QStringLiteral(".Dat");
+}
+
+QString ArchiveFileName(const QString& accountName)
+{
+    return QStringLiteral("Archive ") + vb::Trim(accountName) + QStringLiteral(".Dat");
+}
+
+bool IsSafeAccountName(const QString& name)
+{
+    const QString n = vb::Trim(name);
+    if (n.isEmpty() || n.size() > 30)
+        return false;
+    if (n.startsWith(u'.') || n.endsWith(u'.'))
+        return false;
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar c : n) {
+        if (!vb::IsAnsi(c) || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
+            || forbidden.contains(c))
+            return false;
+    }
+    return n.compare(QLatin1String("Deleted"), Qt::CaseInsensitive) != 0
+        && n.compare(QLatin1String("Budget"), Qt::CaseInsensitive) != 0;
+}
+
+} // namespace rec
