@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vb {
 
 RecordFileError::RecordFileError(const QString& p, const QString& m)
@@ -88,6 +90,27 @@ QByteArray RecordFile::readAll() const
     return out;
 }
 
+void RecordFile::scan(int first, int last, const std::function<bool(int, const char*)>& visit) const
+{
+    first = std::max(first, 1);
+    last = std::min(last, count_);
+    if (!file_ || first > last)
+        return;
+    constexpr int kBlockBytes = 256 * 1024;
+    const int perBlock = std::max(1, kBlockBytes / recLen_);
+    QByteArray buf(qsizetype(perBlock) * recLen_, '\0');
+    for (int k = first; k <= last;) {
+        const int n = std::min(perBlock, last - k + 1);
+        const qint64 want = qint64(n) * recLen_;
+        qint64 got = file_->seek(qint64(k - 1) * recLen_) ? file_->read(buf.data(), want) : 0;
+        if (got < want)
+            std::fill(buf.begin() + (got < 0 ? 0 : got), buf.begin() + want, '\0');
+        for (int i = 0; i < n; ++i, ++k)
+            if (!visit(k, buf.constData() + qsizetype(i) * recLen_))
+                return;
+    }
+}
+
 void RecordFile::write(int k, const QByteArray& bytes)
 {
     if (!file_)
@@ -116,11 +139,14 @@ int RecordFile::nextNew() const
 
 int RecordFile::firstFree(const std::function<bool(const QByteArray&)>& isFree) const
 {
-    const QByteArray all = readAll();
-    for (int k = 1; k <= count_; ++k)
-        if (isFree(all.mid(qsizetype(k - 1) * recLen_, recLen_)))
-            return k;
-    return nextNew();
+    int found = 0;
+    scan(1, count_, [&](int k, const char* bytes) {
+        if (!isFree(QByteArray::fromRawData(bytes, recLen_)))
+            return true;
+        found = k;
+        return false;
+    });
+    return found ? found : nextNew();
 }
 
 bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }

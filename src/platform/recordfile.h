@@ -46,6 +46,10 @@ public:
     QByteArray read(int k) const;
     // The whole file, for scans; its size is count() x length, short tail zero-filled.
     QByteArray readAll() const;
+    // Calls visit(k, bytes) for records first to last (clamped to 1..count()), reading the file
+    // in blocks into one buffer; visit returns false to stop. Fast on large files: no buffer of
+    // the whole file is made.
+    void scan(int first, int last, const std::function<bool(int, const char*)>& visit) const;
     // Writes record k (1 to MaxRecords) and flushes; raises the count when k is past it.
     void write(int k, const QByteArray& bytes);
 
