@@ -24,7 +24,7 @@ bool ResolvesToFixedPitch(const QString& family = QStringLiteral("Lucida Console
 // The printed line height, in ems, of a font whose stand-in has taller lines than the font
 // itself, 0 for the others. Lucida Console lines are one em high, Liberation Mono's 1.13 em:
 // at that height the 65-line pages of the 8-point landscape transaction list would not fit
-// on the paper, so printing keeps the original line height for it.
+// on the paper, so printing keeps the one-em line height of Lucida Console.
 double PrintLineHeightEm(const QString& family);
 
 // The tick shown for a cleared transaction.

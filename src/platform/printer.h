@@ -14,7 +14,6 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 namespace vb {
 
