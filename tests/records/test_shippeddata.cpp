@@ -19,7 +19,7 @@ using namespace rec;
 
 namespace {
 
-const QString kShipped = QStringLiteral(QB_APPDIR "/Data");
+const QString kShipped = QStringLiteral(QB_SHIPPED_DATA);
 
 template <class R>
 std::vector<R> Records(const QString& path)
