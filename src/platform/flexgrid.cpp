@@ -5,6 +5,7 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -213,12 +214,31 @@ void FlexGrid::setCurrent(int row, int col, int rowSel, int colSel)
     col_ = col;
     rowSel_ = rowSel;
     colSel_ = colSel;
-    if (selMoved && (highLight_ != HighlightNever || hasFocus()))
+    if (selMoved && redraw_ && (highLight_ != HighlightNever || hasFocus()))
         contentChanged();
-    if (cellMoved)
+    if (cellMoved && cellWatchers_ > 0)
         emit RowColChange();
-    if (selMoved)
+    if (selMoved && selWatchers_ > 0)
         emit SelChange();
+}
+
+void FlexGrid::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&FlexGrid::RowColChange))
+        ++cellWatchers_;
+    else if (signal == QMetaMethod::fromSignal(&FlexGrid::SelChange))
+        ++selWatchers_;
+}
+
+void FlexGrid::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method means every connection of the object went at once.
+    if (!signal.isValid())
+        cellWatchers_ = selWatchers_ = 0;
+    else if (signal == QMetaMethod::fromSignal(&FlexGrid::RowColChange))
+        cellWatchers_ = std::max(0, cellWatchers_ - 1);
+    else if (signal == QMetaMethod::fromSignal(&FlexGrid::SelChange))
+        selWatchers_ = std::max(0, selWatchers_ - 1);
 }
 
 void FlexGrid::setRow(int row)

@@ -161,6 +161,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
 
@@ -208,6 +210,10 @@ private:
     bool colSizesDirty_ = true;
     bool rowSizesDirty_ = true;
     int pendingTopRow_ = -1;
+    // Connections to RowColChange and SelChange: a fill moves the current cell for every cell,
+    // and an unwatched signal is then not worth emitting.
+    int cellWatchers_ = 0;
+    int selWatchers_ = 0;
     QString formatString_;
     QColor backColor_ = Qt::white;
     QColor backColorFixed_;

@@ -141,35 +141,34 @@ uint16_t FlexGridData::internFont(const QFont& f)
 // Filling a block gives every cell the same change; the last step is remembered so that a
 // block of cells sharing one font costs one lookup.
 template <typename Change>
-uint16_t FlexGridData::deriveFont(uint16_t from, int kind, const QString& key, const QFont& gridFont,
-                                  Change change)
+uint16_t FlexGridData::deriveFont(uint16_t from, int kind, const QString& name, double number,
+                                  const QFont& gridFont, Change change)
 {
-    if (lastFontStep_.kind == kind && lastFontStep_.from == from && lastFontStep_.key == key)
-        return lastFontStep_.to;
+    const FontStep& last = lastFontStep_;
+    if (last.kind == kind && last.from == from && last.number == number && last.name == name)
+        return last.to;
     QFont f = font(from, gridFont);
     change(f);
     const uint16_t to = internFont(f);
-    lastFontStep_ = FontStep{from, kind, key, to};
+    lastFontStep_ = FontStep{from, kind, name, number, to};
     return to;
 }
 
 uint16_t FlexGridData::fontWithFamily(uint16_t from, const QString& family, const QFont& gridFont)
 {
-    return deriveFont(from, 0, family, gridFont, [&](QFont& f) { f.setFamily(family); });
+    return deriveFont(from, 0, family, 0, gridFont, [&](QFont& f) { f.setFamily(family); });
 }
 
 uint16_t FlexGridData::fontWithSize(uint16_t from, double points, const QFont& gridFont)
 {
     if (points <= 0)
         return from;
-    return deriveFont(from, 1, QString::number(points), gridFont,
-                      [&](QFont& f) { f.setPointSizeF(points); });
+    return deriveFont(from, 1, QString(), points, gridFont, [&](QFont& f) { f.setPointSizeF(points); });
 }
 
 uint16_t FlexGridData::fontWithBold(uint16_t from, bool bold, const QFont& gridFont)
 {
-    return deriveFont(from, 2, bold ? QStringLiteral("1") : QStringLiteral("0"), gridFont,
-                      [&](QFont& f) { f.setBold(bold); });
+    return deriveFont(from, 2, QString(), bold ? 1 : 0, gridFont, [&](QFont& f) { f.setBold(bold); });
 }
 
 const QPixmap& FlexGridData::picture(uint16_t index) const

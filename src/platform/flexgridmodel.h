@@ -127,7 +127,8 @@ public:
 private:
     size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
     template <typename Change>
-    uint16_t deriveFont(uint16_t from, int kind, const QString& key, const QFont& gridFont, Change change);
+    uint16_t deriveFont(uint16_t from, int kind, const QString& name, double number, const QFont& gridFont,
+                        Change change);
     uint16_t internFont(const QFont& f);
 
     int rows_ = 0;
@@ -142,7 +143,8 @@ private:
     struct FontStep {
         uint16_t from = 0;
         int kind = -1;
-        QString key;
+        QString name;
+        double number = 0;
         uint16_t to = 0;
     } lastFontStep_;
 

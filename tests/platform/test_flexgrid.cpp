@@ -148,6 +148,37 @@ TEST_F(FlexGridSelection, SettingRowOrColCollapsesTheSelection)
     EXPECT_EQ(grid.ColSel(), 2);
 }
 
+TEST_F(FlexGridSelection, ReportsMovesOfTheCurrentCellAndOfTheSelection)
+{
+    fill(10, 4);
+    QSignalSpy cellMoves(&grid, &FlexGrid::RowColChange);
+    QSignalSpy selMoves(&grid, &FlexGrid::SelChange);
+    grid.setRow(4);
+    grid.setRow(4);
+    grid.setRowSel(6);
+    grid.setCol(2);
+    EXPECT_EQ(cellMoves.count(), 2);
+    EXPECT_EQ(selMoves.count(), 3);
+}
+
+TEST_F(FlexGridSelection, ArrowKeysMoveTheCurrentCellAndShiftExtends)
+{
+    fill(10, 4);
+    grid.setRow(2);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 1);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.RowSel(), 5);
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid.Row(), 1); // the header row is never current by key
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 1);
+}
+
 TEST_F(FlexGridSelection, TextWritesTheCurrentCellOrTheWholeBlock)
 {
     fill(6, 4);
@@ -447,6 +478,13 @@ TEST_F(FlexGridMouse, LeftClickMakesTheCellCurrentThenMouseDownThenClick)
     const QPoint inGrid = grid.viewport()->mapTo(&grid, at);
     EXPECT_FLOAT_EQ(downX, inGrid.x() * 15.0f);
     EXPECT_FLOAT_EQ(downY, inGrid.y() * 15.0f);
+
+    // A double click: the second press gives DblClick in place of MouseDown, and no Click.
+    QObject::connect(&grid, &FlexGrid::DblClick, [&] { order << "double"; });
+    order.clear();
+    QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, grid.viewport()->mapTo(&grid, cellCentre(8, 1)));
+    EXPECT_EQ(order, QStringList({"down", "up", "click", "double", "up"}));
+    EXPECT_EQ(grid.Row(), 8);
 }
 
 TEST_F(FlexGridMouse, RightAndShiftedPressesAndTheHeader)
