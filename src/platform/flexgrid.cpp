@@ -42,7 +42,7 @@ public:
         setHighlightSections(false);
         setSectionResizeMode(QHeaderView::Fixed);
         setMinimumSectionSize(1);
-        setMouseTracking(true);
+        viewport()->setMouseTracking(true);
     }
 
 protected:

@@ -525,6 +525,25 @@ TEST_F(FlexGridMouse, RightAndShiftedPressesAndTheHeader)
     EXPECT_EQ(clicks.count(), 3);
 }
 
+TEST_F(FlexGridMouse, WithoutAFixedRowRowZeroIsABodyRowAndAFixedColumnIsNeverCurrent)
+{
+    fill(10, 3);
+    grid.setFixedRows(0);
+    grid.setFixedCols(1);
+    showSized(400, 300);
+    EXPECT_TRUE(grid.horizontalHeader()->isHidden());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(0, 2));
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.CellBackColor(), QColor(Qt::white));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(4, 0));
+    EXPECT_EQ(grid.MouseRow(), 4);
+    EXPECT_EQ(grid.MouseCol(), 0);
+    EXPECT_EQ(grid.Row(), 0);
+    grid.setCol(0);
+    EXPECT_EQ(grid.CellBackColor(), grid.BackColorFixed());
+}
+
 TEST_F(FlexGridMouse, PressBelowTheLastRowHitsNoRow)
 {
     fill(3, 2);
