@@ -1,0 +1,306 @@
+#include "platform/flexgridmodel.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+Qt::Alignment FlexAlignmentFlags(int code, const QString& text)
+{
+    if (code < FlexAlignLeftTop || code > FlexAlignRightBottom) {
+        const Qt::Alignment h = FlexLooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+        return h | Qt::AlignVCenter;
+    }
+    static const Qt::Alignment horizontal[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment vertical[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[code / 3] | vertical[code % 3];
+}
+
+bool FlexLooksNumeric(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[-+(]?\s*\$?\s*[-+]?(\d{1,3}(,\d{3})+|\d+)?(\.\d+)?\)?\s*$)"));
+    bool hasDigit = false;
+    for (QChar ch : text) {
+        if (ch.isDigit()) {
+            hasDigit = true;
+            break;
+        }
+    }
+    return hasDigit && number.match(text).hasMatch();
+}
+
+FlexFormat ParseFlexFormat(const QString& format)
+{
+    FlexFormat result;
+    const int semicolon = format.indexOf(QLatin1Char(';'));
+    const QString columnPart = semicolon < 0 ? format : format.left(semicolon);
+    if (!columnPart.isEmpty()) {
+        result.hasColumns = true;
+        for (const QString& field : columnPart.split(QLatin1Char('|'))) {
+            FlexFormat::Column column;
+            column.header = field;
+            if (!field.isEmpty()) {
+                const QChar mark = field.at(0);
+                const int align = mark == QLatin1Char('<')   ? FlexAlignLeftCenter
+                                  : mark == QLatin1Char('^') ? FlexAlignCenterCenter
+                                  : mark == QLatin1Char('>') ? FlexAlignRightCenter
+                                                             : -1;
+                if (align >= 0) {
+                    column.alignment = align;
+                    column.header = field.mid(1);
+                }
+            }
+            result.columns.push_back(column);
+        }
+    }
+    if (semicolon >= 0)
+        result.rowHeaders = format.mid(semicolon + 1).split(QLatin1Char('|'));
+    return result;
+}
+
+// ---- FlexGridData ---------------------------------------------------------------------------
+
+bool FlexGridData::setRows(int n)
+{
+    if (n < 0 || n > kMaxRows || int64_t(n) * cols_ > kMaxCells)
+        return false;
+    cells_.resize(size_t(n) * size_t(cols_));
+    rowHeights_.resize(size_t(n), -1);
+    rows_ = n;
+    return true;
+}
+
+bool FlexGridData::setCols(int n)
+{
+    if (n < 0 || n > kMaxCols || int64_t(n) * rows_ > kMaxCells)
+        return false;
+    if (n != cols_) {
+        std::vector<FlexCell> moved(size_t(rows_) * size_t(n));
+        const int keep = std::min(n, cols_);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < keep; ++c)
+                moved[size_t(r) * size_t(n) + size_t(c)] = std::move(cells_[index(r, c)]);
+        cells_.swap(moved);
+    }
+    colWidths_.resize(size_t(n), -1);
+    colAligns_.resize(size_t(n), FlexAlignGeneral);
+    cols_ = n;
+    return true;
+}
+
+void FlexGridData::clearCells()
+{
+    std::fill(cells_.begin(), cells_.end(), FlexCell());
+    fonts_.resize(1);
+    fontIndex_.clear();
+    lastFontStep_ = FontStep();
+    pictures_.resize(1);
+    pictureIndex_.clear();
+}
+
+void FlexGridData::setRowHeight(int r, int twips)
+{
+    if (r >= 0 && r < rows_)
+        rowHeights_[size_t(r)] = std::max(twips, -1);
+}
+
+void FlexGridData::setColWidth(int c, int twips)
+{
+    if (c >= 0 && c < cols_)
+        colWidths_[size_t(c)] = std::max(twips, -1);
+}
+
+void FlexGridData::setColAlignment(int c, int code)
+{
+    if (c >= 0 && c < cols_ && code >= FlexAlignLeftTop && code <= FlexAlignGeneral)
+        colAligns_[size_t(c)] = uint8_t(code);
+}
+
+int FlexGridData::alignmentOf(int r, int c) const
+{
+    const FlexCell* p = cell(r, c);
+    if (p && p->align != FlexCell::kColumnAlign)
+        return p->align;
+    return colAlignment(c);
+}
+
+uint16_t FlexGridData::internFont(const QFont& f)
+{
+    const QString key = f.family() + QLatin1Char('|') + QString::number(f.pointSizeF()) +
+                        QLatin1Char('|') + QLatin1Char(f.bold() ? '1' : '0');
+    const auto found = fontIndex_.constFind(key);
+    if (found != fontIndex_.constEnd())
+        return *found;
+    if (fonts_.size() >= 0xFFFF)
+        return 0;
+    fonts_.push_back(f);
+    const uint16_t idx = uint16_t(fonts_.size() - 1);
+    fontIndex_.insert(key, idx);
+    return idx;
+}
+
+// Filling a block gives every cell the same change; the last step is remembered so that a
+// block of cells sharing one font costs one lookup.
+template <typename Change>
+uint16_t FlexGridData::deriveFont(uint16_t from, int kind, const QString& name, double number,
+                                  const QFont& gridFont, Change change)
+{
+    const FontStep& last = lastFontStep_;
+    if (last.kind == kind && last.from == from && last.number == number && last.name == name)
+        return last.to;
+    QFont f = font(from, gridFont);
+    change(f);
+    const uint16_t to = internFont(f);
+    lastFontStep_ = FontStep{from, kind, name, number, to};
+    return to;
+}
+
+uint16_t FlexGridData::fontWithFamily(uint16_t from, const QString& family, const QFont& gridFont)
+{
+    return deriveFont(from, 0, family, 0, gridFont, [&](QFont& f) { f.setFamily(family); });
+}
+
+uint16_t FlexGridData::fontWithSize(uint16_t from, double points, const QFont& gridFont)
+{
+    if (points <= 0)
+        return from;
+    return deriveFont(from, 1, QString(), points, gridFont, [&](QFont& f) { f.setPointSizeF(points); });
+}
+
+uint16_t FlexGridData::fontWithBold(uint16_t from, bool bold, const QFont& gridFont)
+{
+    return deriveFont(from, 2, QString(), bold ? 1 : 0, gridFont, [&](QFont& f) { f.setBold(bold); });
+}
+
+const QPixmap& FlexGridData::picture(uint16_t index) const
+{
+    return index < pictures_.size() ? pictures_[index] : pictures_[0];
+}
+
+uint16_t FlexGridData::pictureIndex(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return 0;
+    const auto found = pictureIndex_.constFind(pixmap.cacheKey());
+    if (found != pictureIndex_.constEnd())
+        return *found;
+    if (pictures_.size() >= 0xFFFF)
+        return 0;
+    pictures_.push_back(pixmap);
+    const uint16_t idx = uint16_t(pictures_.size() - 1);
+    pictureIndex_.insert(pixmap.cacheKey(), idx);
+    return idx;
+}
+
+QString FlexGridData::blockText(int r1, int c1, int r2, int c2) const
+{
+    if (r1 > r2)
+        std::swap(r1, r2);
+    if (c1 > c2)
+        std::swap(c1, c2);
+    r1 = std::max(r1, 0);
+    c1 = std::max(c1, 0);
+    r2 = std::min(r2, rows_ - 1);
+    c2 = std::min(c2, cols_ - 1);
+    QString out;
+    for (int r = r1; r <= r2; ++r) {
+        if (r > r1)
+            out += QLatin1Char('\r');
+        for (int c = c1; c <= c2; ++c) {
+            if (c > c1)
+                out += QLatin1Char('\t');
+            out += cells_[index(r, c)].text;
+        }
+    }
+    return out;
+}
+
+void FlexGridData::setBlockText(int r1, int c1, int r2, int c2, const QString& text)
+{
+    if (r1 > r2)
+        std::swap(r1, r2);
+    if (c1 > c2)
+        std::swap(c1, c2);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
+    for (int i = 0; i < lines.size() && r1 + i <= r2; ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < fields.size() && c1 + j <= c2; ++j)
+            if (FlexCell* p = cell(r1 + i, c1 + j))
+                p->text = fields[j];
+    }
+}
+
+// ---- FlexGridModel --------------------------------------------------------------------------
+
+FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+bool FlexGridModel::published() const
+{
+    return shownRows_ == viewRowsWanted() && shownCols_ == data_.cols() && shownFixedRows_ == fixedRows_;
+}
+
+FlexGridModel::Change FlexGridModel::publish()
+{
+    if (published())
+        return Change::None;
+    const int rows = viewRowsWanted();
+    if (shownCols_ != data_.cols() || shownFixedRows_ != fixedRows_) {
+        beginResetModel();
+        shownRows_ = rows;
+        shownCols_ = data_.cols();
+        shownFixedRows_ = fixedRows_;
+        endResetModel();
+        return Change::Reset;
+    }
+    if (rows > shownRows_) {
+        beginInsertRows({}, shownRows_, rows - 1);
+        shownRows_ = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows, shownRows_ - 1);
+        shownRows_ = rows;
+        endRemoveRows();
+    }
+    return Change::Rows;
+}
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownCols_; }
+
+QVariant FlexGridModel::cellData(int r, int c, int role) const
+{
+    const FlexCell* p = data_.cell(r, c);
+    if (!p)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return p->text;
+    case Qt::BackgroundRole:
+        return qAlpha(p->back) ? QVariant(QColor(p->back)) : QVariant();
+    case Qt::ForegroundRole:
+        return qAlpha(p->fore) ? QColor(p->fore) : (r < fixedRows_ ? foreColorFixed : foreColor);
+    case Qt::FontRole:
+        return data_.font(p->font, gridFont);
+    case Qt::TextAlignmentRole:
+        return int(FlexAlignmentFlags(data_.alignmentOf(r, c), p->text));
+    case Qt::DecorationRole:
+        return p->picture ? QVariant(data_.picture(p->picture)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    return cellData(index.row() + shownFixedRows_, index.column(), role);
+}
+
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && shownFixedRows_ > 0)
+        return cellData(0, section, role);
+    return {};
+}

@@ -1,0 +1,196 @@
+// The cells behind a FlexGrid: texts and formats of every cell, row heights, column widths and
+// column alignments, kept compactly (one small record a cell, fonts and pictures in shared
+// tables) so that a register of tens of thousands of rows fills in a few milliseconds.
+//
+// FlexGridData is plain storage with the grid's rules (resizing keeps cells, Clear keeps row
+// heights and column widths, the format string, the block text). FlexGridModel exposes it to a
+// QTableView; the rows it reports lag behind the storage until publish() is called, so a grid
+// that is filled with drawing switched off tells its view about the new shape only once.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Alignment codes of cells and columns, as the grid's users write them (0 to 9).
+enum FlexAlignment : int {
+    FlexAlignLeftTop = 0,
+    FlexAlignLeftCenter = 1,
+    FlexAlignLeftBottom = 2,
+    FlexAlignCenterTop = 3,
+    FlexAlignCenterCenter = 4,
+    FlexAlignCenterBottom = 5,
+    FlexAlignRightTop = 6,
+    FlexAlignRightCenter = 7,
+    FlexAlignRightBottom = 8,
+    FlexAlignGeneral = 9, // text left, numbers right, vertically centred
+};
+
+// Picture alignment codes: 0 to 8 as for text, then stretched and tiled.
+enum FlexPictureAlignment : int {
+    FlexPicAlignLeftTop = 0,
+    FlexPicAlignCenterCenter = 4,
+    FlexPicAlignRightBottom = 8,
+    FlexPicAlignStretch = 9,
+    FlexPicAlignTile = 10,
+};
+
+// Qt alignment flags for a text alignment code; General needs the text to decide.
+Qt::Alignment FlexAlignmentFlags(int code, const QString& text);
+// True for texts the General alignment puts on the right: numbers, also as currency texts.
+bool FlexLooksNumeric(const QString& text);
+
+// A format string: fields separated by '|', each a column's header text led by an optional
+// alignment mark ('<' left, '^' centred, '>' right); after a ';' the texts of column 0 below the
+// header, separated the same way.
+struct FlexFormat {
+    struct Column {
+        int alignment = FlexAlignGeneral;
+        QString header;
+    };
+    bool hasColumns = false;
+    std::vector<Column> columns;
+    QStringList rowHeaders;
+};
+FlexFormat ParseFlexFormat(const QString& format);
+
+struct FlexCell {
+    static constexpr uint8_t kColumnAlign = 0xFF; // the cell follows its column's alignment
+    QString text;
+    QRgb back = 0; // alpha 0: the grid's colour
+    QRgb fore = 0;
+    uint16_t font = 0;    // index into the font table; 0: the grid's font
+    uint16_t picture = 0; // index into the picture table; 0: none
+    uint8_t align = kColumnAlign;
+    uint8_t pictureAlign = FlexPicAlignLeftTop;
+};
+
+class FlexGridData
+{
+public:
+    static constexpr int kMaxRows = 1 << 20;
+    static constexpr int kMaxCols = 4096;
+    static constexpr int64_t kMaxCells = int64_t(1) << 23;
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    bool contains(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+
+    // Both keep the cells that remain, add blank ones and cut the rest; false (nothing
+    // changed) for a count outside the limits.
+    bool setRows(int n);
+    bool setCols(int n);
+
+    const FlexCell* cell(int r, int c) const { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
+    FlexCell* cell(int r, int c) { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
+
+    // Texts, pictures and formats of every cell; rows, columns, row heights, column widths and
+    // column alignments stay.
+    void clearCells();
+
+    // Twips; -1 is the default size.
+    int rowHeight(int r) const { return r >= 0 && r < rows_ ? rowHeights_[size_t(r)] : -1; }
+    void setRowHeight(int r, int twips);
+    int colWidth(int c) const { return c >= 0 && c < cols_ ? colWidths_[size_t(c)] : -1; }
+    void setColWidth(int c, int twips);
+    int colAlignment(int c) const { return c >= 0 && c < cols_ ? colAligns_[size_t(c)] : int(FlexAlignGeneral); }
+    void setColAlignment(int c, int code);
+
+    // Effective alignment code of a cell.
+    int alignmentOf(int r, int c) const;
+
+    // Font table. Index 0 stands for the grid's font, which the caller passes in.
+    const QFont& font(uint16_t index, const QFont& gridFont) const
+    {
+        return index == 0 || index >= fonts_.size() ? gridFont : fonts_[index];
+    }
+    uint16_t fontWithFamily(uint16_t from, const QString& family, const QFont& gridFont);
+    uint16_t fontWithSize(uint16_t from, double points, const QFont& gridFont);
+    uint16_t fontWithBold(uint16_t from, bool bold, const QFont& gridFont);
+
+    // Picture table; the same picture (by cache key) always gets the same index.
+    const QPixmap& picture(uint16_t index) const;
+    uint16_t pictureIndex(const QPixmap& pixmap);
+
+    // Text of the block between two corners, cells separated by Tab, rows by CR, nothing after
+    // the last row.
+    QString blockText(int r1, int c1, int r2, int c2) const;
+    // Writes such a text into the block from (r1, c1) to (r2, c2), cell by cell from its top left
+    // corner, never past the block.
+    void setBlockText(int r1, int c1, int r2, int c2, const QString& text);
+
+private:
+    size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
+    template <typename Change>
+    uint16_t deriveFont(uint16_t from, int kind, const QString& name, double number, const QFont& gridFont,
+                        Change change);
+    uint16_t internFont(const QFont& f);
+
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<FlexCell> cells_; // row-major
+    std::vector<int> rowHeights_;
+    std::vector<int> colWidths_;
+    std::vector<uint8_t> colAligns_;
+
+    std::vector<QFont> fonts_{QFont()};
+    QHash<QString, uint16_t> fontIndex_;
+    struct FontStep {
+        uint16_t from = 0;
+        int kind = -1;
+        QString name;
+        double number = 0;
+        uint16_t to = 0;
+    } lastFontStep_;
+
+    std::vector<QPixmap> pictures_{QPixmap()};
+    QHash<qint64, uint16_t> pictureIndex_;
+};
+
+// The storage as a table model: view row v is grid row v + fixedRows(); row 0 of a grid with a
+// fixed row is given as the horizontal header.
+class FlexGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit FlexGridModel(QObject* parent = nullptr);
+
+    FlexGridData& cells() { return data_; }
+    const FlexGridData& cells() const { return data_; }
+
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int n) { fixedRows_ = n; }
+    // The fixed rows as the view was last told: view row v shows grid row v + shownFixedRows().
+    int shownFixedRows() const { return shownFixedRows_; }
+
+    QFont gridFont;
+    QColor foreColor = Qt::black;
+    QColor foreColorFixed = Qt::black;
+
+    // Whether the view has been told the current shape.
+    bool published() const;
+    enum class Change { None, Rows, Reset };
+    // Tells the view the current shape: rows added or removed at the end when only the row
+    // count changed, a reset otherwise.
+    Change publish();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QVariant cellData(int r, int c, int role) const;
+    int viewRowsWanted() const { return qMax(0, data_.rows() - fixedRows_); }
+
+    FlexGridData data_;
+    int fixedRows_ = 0;
+    int shownRows_ = 0;
+    int shownCols_ = 0;
+    int shownFixedRows_ = 0;
+};
