@@ -1,7 +1,6 @@
 #include "platform/controls.h"
 
 #include "platform/twips.h"
-#include "platform/vbstrings.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -44,6 +43,31 @@ const KeyPair kKeyTable[] = {
 };
 // Shifted digits on a United States keyboard report the digit's code.
 const char kShiftedDigits[] = ")!@#$%^&*(";
+
+// Characters typed are reported by their Windows-1252 code; these are the codes 128 to 159
+// (0 where the code page has no character).
+const char16_t kAnsiHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int AnsiCodeOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128 || (u >= 160 && u < 256))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kAnsiHigh[i] && kAnsiHigh[i] == u)
+            return 128 + i;
+    return '?';
+}
+
+QChar CharOfAnsi(int code)
+{
+    if (code >= 128 && code < 160 && kAnsiHigh[code - 128])
+        return QChar(kAnsiHigh[code - 128]);
+    return QChar(char16_t(code));
+}
 } // namespace
 
 int KeyCodeOf(const QKeyEvent& e)
@@ -116,7 +140,7 @@ int KeyAsciiOf(const QKeyEvent& e)
     const QString t = e.text();
     if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
         return 0;
-    return ToAnsi(t.at(0));
+    return AnsiCodeOf(t.at(0));
 }
 
 KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& keyDown,
@@ -142,7 +166,7 @@ KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& ke
             case 27: v.qtKey = Qt::Key_Escape; break;
             default:
                 v.qtKey = Qt::Key_unknown;
-                v.text = QString(FromAnsi((unsigned char)(newAscii & 0xFF)));
+                v.text = QString(CharOfAnsi(newAscii & 0xFF));
             }
         }
         return v;
