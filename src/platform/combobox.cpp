@@ -308,7 +308,7 @@ void ComboBox::focusOutEvent(QFocusEvent* e)
 
 bool ComboBox::focusNextPrevChild(bool next)
 {
-    if (hasFocus() && !m_focus.mayTabAway(this))
+    if (hasFocus() && !m_focus.mayTabAway(this, this))
         return true;
     return QComboBox::focusNextPrevChild(next);
 }

@@ -238,6 +238,15 @@ private:
 };
 } // namespace
 
+// A message shown by Validate took the activation; the window that keeps the focus gets it
+// back (the window manager would do the same once the message closes).
+static void reactivate(QWidget* self)
+{
+    QWidget* window = self->window();
+    if (window && !window->isActiveWindow())
+        window->activateWindow();
+}
+
 bool CausesValidation(const QWidget* w)
 {
     for (; w; w = w->parentWidget()) {
@@ -276,6 +285,7 @@ FocusTracker::Outcome FocusTracker::focusOut(QWidget* self, FocusValidator* v, Q
         const bool mayLeave = v->RaiseValidate();
         m_validating = false;
         if (!mayLeave) {
+            reactivate(self);
             if (r == Qt::MouseFocusReason)
                 ClickSwallower::instance().arm(taker);
             m_restoring = true;
@@ -288,13 +298,15 @@ FocusTracker::Outcome FocusTracker::focusOut(QWidget* self, FocusValidator* v, Q
     return Raise;
 }
 
-bool FocusTracker::mayTabAway(FocusValidator* v)
+bool FocusTracker::mayTabAway(QWidget* self, FocusValidator* v)
 {
     if (m_validating)
         return false;
     m_validating = true;
     const bool ok = v->RaiseValidate();
     m_validating = false;
+    if (!ok)
+        reactivate(self);
     return ok;
 }
 
@@ -395,7 +407,7 @@ void TextBox::focusOutEvent(QFocusEvent* e)
 
 bool TextBox::focusNextPrevChild(bool next)
 {
-    if (hasFocus() && !m_focus.mayTabAway(this))
+    if (hasFocus() && !m_focus.mayTabAway(this, this))
         return true;
     return QLineEdit::focusNextPrevChild(next);
 }

@@ -86,7 +86,7 @@ public:
     // From focusOutEvent: Raise when LostFocus is due (the focus may have been taken back).
     Outcome focusOut(QWidget* self, FocusValidator* v, QFocusEvent* e);
     // From focusNextPrevChild: true when the Tab key may move the focus on.
-    bool mayTabAway(FocusValidator* v);
+    bool mayTabAway(QWidget* self, FocusValidator* v);
 
 private:
     bool m_has = false;

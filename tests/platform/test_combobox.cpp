@@ -1,6 +1,8 @@
 #include "platform/combobox.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -336,4 +338,29 @@ TEST_F(ComboBoxEvents, SortingLaterKeepsTheChoice)
     EXPECT_EQ(combo->List(0), QStringLiteral("a"));
     EXPECT_EQ(combo->ListIndex(), 2);
     EXPECT_EQ(combo->ItemData(2), 3);
+}
+
+TEST_F(ComboBoxEvents, ValidateMayShowAModalMessageAndStillKeepTheFocus)
+{
+    // The date boxes refuse a date with a message box shown from inside Validate.
+    int buttonClicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++buttonClicks; });
+    QObject::connect(combo, &ComboBox::Validate, [&](bool& cancel) {
+        ++validates;
+        QDialog message(window.get());
+        QTimer::singleShot(0, &message, &QDialog::accept);
+        message.exec();
+        cancel = true;
+    });
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(validates, 2);
+    EXPECT_EQ(buttonClicks, 0);
+    EXPECT_TRUE(combo->hasFocus());
+    EXPECT_EQ(gotFocus, 1);
+    EXPECT_EQ(lostFocus, 0);
 }
