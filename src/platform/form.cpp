@@ -2,6 +2,8 @@
 
 #include "platform/twips.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,8 @@ int Form::registerControl(ControlKind kind, const QString& name, int index, QWid
     const int pos = int(m_controls.size()) - 1;
     m_byObject.insert(w, pos);
     apply(m_controls.back());
+    if (kind == ControlKind::ComboBox)
+        w->installEventFilter(this);
     if (kind != ControlKind::MonthCalendar)
         w->setVisible(true);
     return pos;
@@ -121,6 +125,22 @@ void Form::Move(const QObject* ctl, float left, float top, float width, float he
         r->geometry = {left, top, width, height};
         apply(*r);
     }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // A combo box's height follows its font: let the box take the new font first (which
+    // renews its size hint), then apply its geometry again.
+    if (event->type() == QEvent::FontChange) {
+        if (ControlRecord* r = record(watched)) {
+            watched->removeEventFilter(this);
+            watched->event(event);
+            watched->installEventFilter(this);
+            apply(*r);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::applyGeometry()

@@ -6,7 +6,7 @@
 //
 // Positions are relative to the control's container (the form, a frame or a picture box).
 // Kind rules when geometry is applied: a combo box takes the height its font gives it (its
-// Height reads that height); a line is placed by its end points (LineControl); a month
+// Height reads that height, also after a change of font); a line is placed by its end points (LineControl); a month
 // calendar added with no size takes its natural size; a timer has no geometry.
 #pragma once
 
@@ -131,6 +131,9 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply(ControlRecord& r);

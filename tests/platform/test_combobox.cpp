@@ -278,9 +278,13 @@ TEST_F(ComboBoxEvents, DropDownTakenOverShowsNoList)
     EXPECT_EQ(dropDowns, 2);
     EXPECT_FALSE(combo->view()->isVisible());
 
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
+    EXPECT_EQ(dropDowns, 3) << "the drop-down button pressed with the mouse";
+    EXPECT_FALSE(combo->view()->isVisible());
+
     combo->setDropDownReplacesList(false);
     combo->showPopup();
-    EXPECT_EQ(dropDowns, 3);
+    EXPECT_EQ(dropDowns, 4);
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();
     EXPECT_EQ(clicks, 0);

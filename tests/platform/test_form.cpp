@@ -123,6 +123,10 @@ TEST(Form, MovesControlsAndItselfInTwips)
     EXPECT_EQ(combo->height(), combo->sizeHint().height());
     EXPECT_EQ(form.Height(combo), vb::PixelsToTwipsY(combo->sizeHint().height()));
     EXPECT_EQ(combo->width(), 200);
+    const float before = form.Height(combo);
+    vb::SetFontSize(combo, vb::FontSize(combo) * 2);
+    EXPECT_GT(form.Height(combo), before) << "a larger font makes a taller box";
+    EXPECT_EQ(combo->height(), vb::TwipsToPixelsY(form.Height(combo)));
 
     QLabel stranger;
     form.Move(&stranger, 15, 15, 15, 15);
