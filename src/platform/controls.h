@@ -52,7 +52,8 @@ struct KeyVerdict {
 // code acts as that key.
 KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& keyDown,
                     const std::function<void(int&)>& keyPress);
-// Sends the key a verdict allows to `target` through `deliver` (the control's base handler).
+// Hands the key (or its replacement) to `deliver`, the control's base handler, when the
+// verdict lets it through.
 void DeliverKey(QKeyEvent* e, const KeyVerdict& v,
                 const std::function<void(QKeyEvent*)>& deliver);
 
