@@ -1,0 +1,291 @@
+#include "platform/form.h"
+
+#include "platform/combobox.h"
+#include "platform/monthcalendar.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+using vb::ControlKind;
+using vb::Form;
+
+namespace {
+
+// Fixes the twips per pixel for one test and restores the screen's afterwards.
+struct TwipsScope {
+    explicit TwipsScope(double tpp) { vb::OverrideTwipsPerPixel(tpp, tpp); }
+    ~TwipsScope() { vb::OverrideTwipsPerPixel(0, 0); }
+};
+
+} // namespace
+
+TEST(Form, KeepsControlsInCreationOrderWithKindNameAndIndex)
+{
+    TwipsScope tpp(15);
+    Form form;
+    vb::ControlArray<QPushButton> nav(QStringLiteral("cmdAcctsA"));
+    auto* frame = form.addControl<QFrame>(ControlKind::Frame, "Frame", 0, nullptr, 0, 0, 3000, 3000);
+    form.addMember(nav, ControlKind::CommandButton, 1, frame, 100, 100, 1200, 300);
+    form.addMember(nav, ControlKind::CommandButton, 0, frame, 100, 500, 1200, 300);
+    auto* combo = form.addControl<vb::ComboBox>(ControlKind::ComboBox, "cmbType", -1, nullptr, 0, 0, 900, 0);
+    auto* timer = form.addTimer(QStringLiteral("Timer1"));
+    auto* line = form.addLine(QStringLiteral("Line1"), -1, nullptr, 0, 0, 150, 0);
+    auto* cal = form.addControl<vb::MonthCalendar>(ControlKind::MonthCalendar, "caldate", 3, nullptr, 0, 0, 0, 0);
+
+    struct Expect {
+        ControlKind kind;
+        const char* name;
+        int index;
+        QObject* object;
+    };
+    const Expect expected[] = {
+        {ControlKind::Frame, "Frame", 0, frame},
+        {ControlKind::CommandButton, "cmdAcctsA", 1, nav[1]},
+        {ControlKind::CommandButton, "cmdAcctsA", 0, nav[0]},
+        {ControlKind::ComboBox, "cmbType", -1, combo},
+        {ControlKind::Timer, "Timer1", -1, timer},
+        {ControlKind::Line, "Line1", -1, line},
+        {ControlKind::MonthCalendar, "caldate", 3, cal},
+    };
+    ASSERT_EQ(form.controlCount(), int(std::size(expected)));
+    for (int i = 0; i < form.controlCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(form.control(i).kind, expected[i].kind);
+        EXPECT_EQ(form.control(i).name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(form.control(i).index, expected[i].index);
+        EXPECT_EQ(form.control(i).object, expected[i].object);
+        EXPECT_EQ(form.indexOf(expected[i].object), i);
+    }
+    EXPECT_EQ(form.find(QStringLiteral("cmdAcctsA"), 0), nav[0]);
+    EXPECT_EQ(form.find(QStringLiteral("cmdAcctsA")), nullptr) << "an array member needs its index";
+    EXPECT_EQ(form.find(QStringLiteral("Timer1")), timer);
+    EXPECT_EQ(nav[1]->parentWidget(), frame);
+    EXPECT_EQ(form.control(4).widget(), nullptr) << "a timer is no widget";
+    EXPECT_FALSE(cal->isVisibleTo(&form)) << "a drop-down calendar starts hidden";
+    EXPECT_TRUE(nav[0]->isVisibleTo(&form));
+    EXPECT_GT(form.Width(cal), 0.f) << "a calendar added without size takes its own";
+}
+
+TEST(Form, AppliesTwipsAsPixelsAtFifteenAndTwelveTwipsAPixel)
+{
+    // Left, top, width, height in twips, and the pixels they give at 15 and at 12.
+    struct Case {
+        float l, t, w, h;
+        QRect at15, at12;
+    };
+    const Case cases[] = {
+        {1500, 300, 1200, 375, {100, 20, 80, 25}, {125, 25, 100, 31}},
+        {7.5f, 22.4f, 14.9f, 0, {1, 1, 1, 0}, {1, 2, 1, 0}},
+        {-150, 0, 15360, 11520, {-10, 0, 1024, 768}, {-13, 0, 1280, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.l);
+        vb::OverrideTwipsPerPixel(15, 15);
+        Form form;
+        auto* frame = form.addControl<QFrame>(ControlKind::Frame, "Frame", -1, nullptr, 300, 150, 6000, 6000);
+        auto* label = form.addControl<QLabel>(ControlKind::Label, "Label", 1, frame, c.l, c.t, c.w, c.h);
+        EXPECT_EQ(label->geometry(), c.at15) << "relative to its frame";
+        EXPECT_EQ(frame->geometry(), QRect(20, 10, 400, 400));
+
+        vb::OverrideTwipsPerPixel(12, 12);
+        form.applyGeometry();
+        EXPECT_EQ(label->geometry(), c.at12);
+        EXPECT_EQ(form.Left(label), c.l) << "twips stay as they were set";
+        EXPECT_EQ(form.Width(label), c.w);
+    }
+    vb::OverrideTwipsPerPixel(0, 0);
+}
+
+TEST(Form, MovesControlsAndItselfInTwips)
+{
+    TwipsScope tpp(15);
+    Form form;
+    auto* button = form.addControl<QPushButton>(ControlKind::CommandButton, "cmdOK", -1, nullptr, 0, 0, 100, 100);
+    form.Move(button, 150, 300, 1500, 450);
+    EXPECT_EQ(button->geometry(), QRect(10, 20, 100, 30));
+    form.setLeft(button, 30);
+    form.setHeight(button, 600);
+    EXPECT_EQ(button->geometry(), QRect(2, 20, 100, 40));
+    const vb::TwipRect g = form.Geometry(button);
+    EXPECT_EQ(g.Left, 30.f);
+    EXPECT_EQ(g.Top, 300.f);
+    EXPECT_EQ(g.Height, 600.f);
+
+    // A combo box keeps the height its font gives; the other settings apply.
+    auto* combo = form.addControl<vb::ComboBox>(ControlKind::ComboBox, "cmbDesc", -1, nullptr, 0, 0, 3000, 9000);
+    EXPECT_EQ(combo->height(), combo->sizeHint().height());
+    EXPECT_EQ(form.Height(combo), vb::PixelsToTwipsY(combo->sizeHint().height()));
+    EXPECT_EQ(combo->width(), 200);
+    const float before = form.Height(combo);
+    vb::SetFontSize(combo, vb::FontSize(combo) * 2);
+    EXPECT_GT(form.Height(combo), before) << "a larger font makes a taller box";
+    EXPECT_EQ(combo->height(), vb::TwipsToPixelsY(form.Height(combo)));
+
+    QLabel stranger;
+    form.Move(&stranger, 15, 15, 15, 15);
+    EXPECT_EQ(form.Width(&stranger), 0.f) << "a control the form does not hold is ignored";
+
+    form.setCaption(QStringLiteral("Quillby"));
+    EXPECT_EQ(form.Caption(), QStringLiteral("Quillby"));
+    form.Move(1500, 750, 15195, 10530);
+    EXPECT_EQ(form.size(), QSize(1013, 702));
+    EXPECT_EQ(form.pos(), QPoint(100, 50));
+    form.setLeft(-30);
+    EXPECT_EQ(form.Left(), -30.f);
+    EXPECT_EQ(form.pos().x(), -2);
+}
+
+TEST(Form, RepeatedScalingRoundsLikeSingleTwipsNotLikePixels)
+{
+    // Ten steps down by 0.93 and ten back up: the twips follow single-precision arithmetic
+    // on the twips themselves, and the pixels come from those twips each time.
+    TwipsScope tpp(15);
+    Form form;
+    auto* label = form.addControl<QLabel>(ControlKind::Label, "Label", 7, nullptr, 1237, 4019, 997, 283);
+    const float down = 0.93f, up = 1.0f / 0.93f;
+    float l = 1237, t = 4019, w = 997, h = 283;
+    for (int step = 0; step < 20; ++step) {
+        const float f = step < 10 ? down : up;
+        const vb::TwipRect g = form.Geometry(label);
+        form.Move(label, g.Left * f, g.Top * f, g.Width * f, g.Height * f);
+        l *= f;
+        t *= f;
+        w *= f;
+        h *= f;
+        ASSERT_EQ(form.Left(label), l);
+        ASSERT_EQ(form.Top(label), t);
+        ASSERT_EQ(label->geometry(),
+                  QRect(int(std::lround(l / 15.0)), int(std::lround(t / 15.0)),
+                        int(std::lround(w / 15.0)), int(std::lround(h / 15.0))));
+    }
+    EXPECT_NEAR(form.Left(label), 1237.f, 0.01f);
+}
+
+TEST(Form, LineIsPlacedByItsEndPoints)
+{
+    TwipsScope tpp(15);
+    Form form;
+    auto* line = form.addLine(QStringLiteral("Line1"), 2, nullptr, 1500, 750, 150, 750);
+    const vb::TwipRect g = form.Geometry(line);
+    EXPECT_EQ(g.Left, 150.f);
+    EXPECT_EQ(g.Width, 1350.f);
+    EXPECT_EQ(g.Height, 0.f);
+    // The widget covers the line, padded by the pen width on every side.
+    EXPECT_EQ(line->geometry(), QRect(9, 49, 93, 3));
+    line->setX1(line->X1() * 0.5f);
+    line->setY2(line->Y2() * 2);
+    EXPECT_EQ(form.Geometry(line).Width, 600.f);
+    EXPECT_EQ(form.Geometry(line).Height, 750.f);
+    EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(Form, FontAndTabStopHelpers)
+{
+    QPushButton button;
+    vb::SetFontName(&button, QStringLiteral("Liberation Sans"));
+    vb::SetFontSize(&button, 9.75f);
+    vb::SetFontBold(&button, true);
+    EXPECT_EQ(vb::FontSize(&button), 9.75f);
+    EXPECT_EQ(vb::FontName(&button), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(vb::FontBold(&button));
+    vb::SetFontSize(&button, 0);
+    EXPECT_EQ(vb::FontSize(&button), 9.75f) << "a size of 0 is refused";
+
+    EXPECT_TRUE(vb::TabStop(&button));
+    vb::SetTabStop(&button, false);
+    EXPECT_FALSE(vb::TabStop(&button));
+    EXPECT_TRUE(button.focusPolicy() & Qt::ClickFocus) << "still takes the focus by a click";
+    vb::SetTabStop(&button, true);
+    EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(Form, TimerTicksWhileEnabledWithAnInterval)
+{
+    Form form;
+    vb::TimerControl* timer = form.addTimer(QStringLiteral("Timer1"));
+    QSignalSpy ticks(timer, &vb::TimerControl::Timer);
+    EXPECT_FALSE(timer->isRunning()) << "no interval, no ticks";
+    timer->setEnabled(false);
+    timer->setInterval(5);
+    EXPECT_FALSE(timer->isRunning());
+    timer->setEnabled(true);
+    EXPECT_TRUE(ticks.wait(1000));
+    timer->setInterval(0);
+    EXPECT_FALSE(timer->isRunning());
+}
+
+TEST(FormTextBox, MaxLengthAndEvents)
+{
+    vb::TextBox box;
+    int changes = 0;
+    QObject::connect(&box, &vb::TextBox::Change, [&] { ++changes; });
+    QObject::connect(&box, &vb::TextBox::KeyPress, [](int& ascii) {
+        if (ascii == '-')
+            ascii = 0;
+    });
+    box.setMaxLength(4);
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, "1-2345");
+    EXPECT_EQ(box.Text(), QStringLiteral("1234"));
+    EXPECT_EQ(changes, 4);
+    box.setText(QStringLiteral("1234"));
+    EXPECT_EQ(changes, 4) << "the same text is no change";
+    box.setText(QStringLiteral("abcdef"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(changes, 5);
+    box.setMaxLength(0);
+    box.setText(QString(100, QLatin1Char('x')));
+    EXPECT_EQ(box.Text().size(), 100) << "0 means no limit";
+    box.setLocked(true);
+    QTest::keyClicks(&box, "y");
+    EXPECT_EQ(box.Text().size(), 100);
+}
+
+TEST(ControlArray, SparseIndexesAndIteration)
+{
+    vb::ControlArray<QLabel> labels(QStringLiteral("Label"));
+    EXPECT_EQ(labels.count(), 0);
+    EXPECT_GT(labels.lbound(), labels.ubound()) << "an empty array loops no turn";
+
+    QWidget parent;
+    auto* l91 = new QLabel(&parent);
+    auto* l52 = new QLabel(&parent);
+    auto* l7 = new QLabel(&parent);
+    labels.add(91, l91);
+    labels.add(52, l52);
+    labels.add(7, l7);
+
+    EXPECT_EQ(labels[91], l91);
+    EXPECT_EQ(labels[0], nullptr);
+    EXPECT_FALSE(labels.contains(90));
+    EXPECT_EQ(labels.count(), 3);
+    EXPECT_EQ(labels.lbound(), 7);
+    EXPECT_EQ(labels.ubound(), 91);
+    EXPECT_EQ(labels.indexOf(l52), 52);
+
+    std::vector<int> seen;
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        EXPECT_EQ(*it, labels[it.index()]);
+        seen.push_back(it.index());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{7, 52, 91}));
+
+    delete l91; // a destroyed member reads as missing
+    EXPECT_FALSE(labels.contains(91));
+    EXPECT_EQ(labels.ubound(), 52);
+    int n = 0;
+    for (QLabel* l : labels) {
+        EXPECT_NE(l, nullptr);
+        ++n;
+    }
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(labels.indexes(), (std::vector<int>{7, 52}));
+}
