@@ -1,0 +1,25 @@
+// One row of a window's layout table: a control as the window's designer placed it, in twips
+// at the 1024 x 768 design size. The window builds its controls from these tables in order,
+// which is also the order the scaling visits them.
+#pragma once
+
+namespace ui {
+
+enum class CtlKind {
+    CommandButton, TextBox, ComboBox, ListBox, Label, OptionButton, CheckBox, Grid,
+    PictureBox, Frame, Image, Shape, Line, MonthCalendar, Timer,
+};
+
+struct ControlSpec {
+    CtlKind kind;
+    const char* name;      // the control's name, e.g. "cmdEnterTrans", "Label"
+    int index;             // member index of a control array, -1 for a single control
+    const char* container; // "" for the form itself, else the name of a frame or picture box
+    int containerIndex;    // its member index, -1 for a single container
+    const char* caption;   // design caption or text, "" for none
+    float left, top, width, height; // twips, relative to the container (a line: X1, Y1, X2, Y2)
+    bool visible;          // visible at design
+    float fontSize = 0;    // 0: the window's font rules decide
+};
+
+} // namespace ui

@@ -1,0 +1,92 @@
+// Services of the desktop: the program's own facts, the screen, the clipboard, opening
+// documents and web pages, starting another program, single-instance detection and window
+// dragging. Each has a hook or override so that tests never touch the real desktop.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QLockFile;
+class QWidget;
+
+namespace vb {
+
+// The program's own facts.
+struct App {
+    // The folder of the executable (settable for tests; empty goes back to the real one).
+    static QString Path();
+    static void SetPath(const QString& folder);
+    // The application title ("Quillby" unless set).
+    static QString Title();
+    static void SetTitle(const QString& title);
+    // The executable's file name without its extension.
+    static QString EXEName();
+    // Version numbers from the application version "major.minor.revision" (1.0.0 when unset).
+    static int Major();
+    static int Minor();
+    static int Revision();
+};
+
+// The primary screen's size in twips; twips per pixel are those of twips.h.
+struct Screen {
+    static double Width();
+    static double Height();
+    static double TwipsPerPixelX();
+    static double TwipsPerPixelY();
+    // For tests: the screen size in pixels (0, 0 goes back to the real screen).
+    static void OverrideSizePixels(int width, int height);
+};
+
+// The text clipboard.
+struct Clipboard {
+    static void Clear();
+    static void SetText(const QString& text);
+    static QString GetText();
+};
+
+// Opens an existing file with its associated program, or an http/https address in the web
+// browser, without waiting. Anything else is refused (false, with the reason in `error`).
+bool OpenDocument(const QString& pathOrAddress, QString* error = nullptr);
+// What actually opens the document (QDesktopServices::openUrl unless a test set another;
+// an empty function goes back to it).
+using DocumentOpener = std::function<bool(const QUrl&)>;
+void SetDocumentOpener(DocumentOpener opener);
+
+// Starts the program at `path` detached, as a normal window, without waiting. Refused unless
+// the path is an existing executable file.
+bool StartProgram(const QString& path, QString* error = nullptr);
+using ProgramStarter = std::function<bool(const QString& path)>;
+void SetProgramStarter(ProgramStarter starter);
+
+// One running instance per name: the first lock of a name succeeds and holds it until the
+// object is destroyed (or the process ends); a lock of the same name elsewhere is refused.
+class InstanceLock {
+public:
+    // `name` becomes a lock file in the user's runtime folder (the temporary folder when there
+    // is none), or in `folder` when one is given.
+    explicit InstanceLock(const QString& name, const QString& folder = QString());
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True when this object holds the lock now (tries to take it when it does not).
+    bool acquire();
+    bool held() const;
+    QString fileName() const { return fileName_; }
+
+private:
+    QString fileName_;
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// Whether another instance of this program is running; the first call takes the program's lock
+// (named after App::EXEName) for the rest of the run.
+bool PrevInstance();
+
+// Lets the window manager move the widget's window as if its title bar were pressed. False
+// (and nothing happens) where the platform cannot do it, as on the offscreen platform.
+bool StartWindowDrag(QWidget* widget);
+
+} // namespace vb

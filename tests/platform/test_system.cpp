@@ -1,0 +1,260 @@
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+#include "platform/settingsstore.h"
+#include "platform/system.h"
+#include "platform/twips.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+namespace {
+// Points the settings store at a temporary folder for one test.
+struct SettingsFolderFixture : ::testing::Test {
+    QTemporaryDir dir;
+    void SetUp() override { SetSettingsFolder(dir.path()); }
+    void TearDown() override { SetSettingsFolder(QString()); }
+};
+} // namespace
+
+using SystemSettings = SettingsFolderFixture;
+
+TEST_F(SystemSettings, RoundTripAndDefaults)
+{
+    EXPECT_EQ(GetSetting("Quillby", "Options", "Show Tips at Startup", "1"), "1"); // no file yet
+    const QString values[] = {"0", "", "a, b", " leading and trailing ", "@Variant(x)", "x=y;z", "line\r\nbreak"};
+    for (const QString& v : values) {
+        ASSERT_TRUE(SaveSetting("Quillby", "Options", "Show Tips at Startup", v));
+        EXPECT_EQ(GetSetting("Quillby", "Options", "Show Tips at Startup", "1"), v);
+    }
+    EXPECT_EQ(GetSetting("Quillby", "Options", "CalculatorFP", "2"), "2");
+    EXPECT_EQ(GetSetting("Quillby", "Other", "Show Tips at Startup", "d"), "d"); // sections apart
+    EXPECT_EQ(GetSetting("Another", "Options", "Show Tips at Startup", "d"), "d"); // applications apart
+    EXPECT_TRUE(QFileInfo(SettingsFile("Quillby")).absolutePath() == QFileInfo(dir.path()).absoluteFilePath());
+}
+
+TEST_F(SystemSettings, NamesCannotLeaveTheFolderOrNestGroups)
+{
+    ASSERT_TRUE(SaveSetting("../evil", "a/b", "c\\d", "v"));
+    EXPECT_EQ(QFileInfo(SettingsFile("../evil")).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(GetSetting("../evil", "a/b", "c\\d"), "v");
+    EXPECT_EQ(GetSetting("../evil", "a", "b/c\\d", "none"), "none");
+}
+
+TEST_F(SystemSettings, UnwritableFolderIsReported)
+{
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetSettingsFolder(dir.filePath("file/settings"));
+    EXPECT_FALSE(SaveSetting("Quillby", "Options", "CalculatorFP", "3"));
+    EXPECT_EQ(GetSetting("Quillby", "Options", "CalculatorFP", "2"), "2");
+}
+
+TEST(SystemInstance, SecondLockOfTheSameNameIsRefused)
+{
+    QTemporaryDir dir;
+    auto first = std::make_unique<InstanceLock>("Quillby", dir.path());
+    ASSERT_TRUE(first->acquire());
+    InstanceLock second("Quillby", dir.path());
+    EXPECT_FALSE(second.acquire());
+    InstanceLock other("Other", dir.path());
+    EXPECT_TRUE(other.acquire());
+
+    // A lock held for hours is still held: age alone never makes it stale.
+    const QDateTime hoursAgo = QDateTime::currentDateTime().addSecs(-3 * 3600);
+    QFile lockFile(first->fileName());
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(hoursAgo, QFileDevice::FileModificationTime));
+    lockFile.close();
+    EXPECT_FALSE(second.acquire());
+
+    first.reset(); // the first instance ends
+    EXPECT_TRUE(second.acquire());
+    EXPECT_TRUE(second.held());
+}
+
+TEST(SystemInstance, LockLeftByAnEndedProcessIsTakenOver)
+{
+    QTemporaryDir dir;
+    InstanceLock lock("Quillby", dir.path());
+    QFile left(lock.fileName());
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    // No process has this number (beyond the largest process id Linux gives).
+    left.write("4194400\nQuillby\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    left.close();
+    EXPECT_TRUE(lock.acquire());
+}
+
+namespace {
+struct OpenerFixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::vector<QUrl> opened;
+    bool answer = true;
+    void SetUp() override
+    {
+        SetDocumentOpener([this](const QUrl& u) { opened.push_back(u); return answer; });
+    }
+    void TearDown() override { SetDocumentOpener(nullptr); }
+};
+} // namespace
+
+using SystemOpen = OpenerFixture;
+
+TEST_F(SystemOpen, OnlyExistingFilesAndWebAddressesOpen)
+{
+    const QString manual = dir.filePath("UserManual.htm");
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    QString error;
+    EXPECT_TRUE(OpenDocument(manual, &error));
+    EXPECT_TRUE(OpenDocument("https://example.com/videos"));
+    EXPECT_TRUE(OpenDocument("HTTP://example.com"));
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(manual));
+    EXPECT_EQ(opened[1], QUrl("https://example.com/videos"));
+
+    const QString refused[] = {dir.filePath("Help/missing.htm"), dir.path(), "", "ftp://example.com/x",
+                               "file://" + manual, "javascript:alert(1)", "http://", "mailto:a@b.c"};
+    for (const QString& target : refused) {
+        error.clear();
+        EXPECT_FALSE(OpenDocument(target, &error)) << target.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(SystemOpen, FailureOfTheOpenerIsReported)
+{
+    answer = false;
+    QString error;
+    EXPECT_FALSE(OpenDocument("https://example.com", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(SystemStartProgram, OnlyExecutableFilesStart)
+{
+    QTemporaryDir dir;
+    std::vector<QString> started;
+    SetProgramStarter([&](const QString& p) { started.push_back(p); return true; });
+    const QString tool = dir.filePath("msinfo");
+    QFile f(tool);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    EXPECT_FALSE(StartProgram(tool));
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    EXPECT_TRUE(StartProgram(tool));
+    EXPECT_FALSE(StartProgram(dir.filePath("missing")));
+    EXPECT_FALSE(StartProgram(dir.path()));
+    SetProgramStarter(nullptr);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], QFileInfo(tool).absoluteFilePath());
+}
+
+TEST(SystemClipboard, TextRoundTripAndClear)
+{
+    const QString grid = "\tType\tDate\r\nOpen\tCheck # 101\t03/01/24";
+    Clipboard::Clear();
+    Clipboard::SetText(grid);
+    EXPECT_EQ(Clipboard::GetText(), grid);
+    Clipboard::Clear();
+    EXPECT_TRUE(Clipboard::GetText().isEmpty());
+}
+
+TEST(SystemScreen, SizeInTwipsFollowsTheOverrides)
+{
+    Screen::OverrideSizePixels(1024, 768);
+    OverrideTwipsPerPixel(15, 15);
+    EXPECT_DOUBLE_EQ(Screen::Width(), 15360);
+    EXPECT_DOUBLE_EQ(Screen::Height(), 11520);
+    OverrideTwipsPerPixel(12, 12); // 120 dpi
+    Screen::OverrideSizePixels(799, 600);
+    EXPECT_DOUBLE_EQ(Screen::Width() / Screen::TwipsPerPixelX(), 799);
+    EXPECT_DOUBLE_EQ(Screen::Height(), 7200);
+    OverrideTwipsPerPixel(0, 0);
+    Screen::OverrideSizePixels(0, 0);
+    EXPECT_GT(Screen::Width(), 0);
+}
+
+TEST(SystemApp, FactsOfTheProgram)
+{
+    EXPECT_EQ(App::Title(), "Quillby");
+    EXPECT_EQ(App::EXEName(), "quillby_tests");
+    EXPECT_EQ(QDir(App::Path()), QDir(QCoreApplication::applicationDirPath()));
+    App::SetPath("/opt/quillby");
+    EXPECT_EQ(App::Path(), "/opt/quillby");
+    App::SetPath(QString());
+
+    const QString saved = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QString());
+    EXPECT_EQ(QString("%1.%2.%3").arg(App::Major()).arg(App::Minor()).arg(App::Revision()), "1.0.0");
+    QCoreApplication::setApplicationVersion("2.10.3");
+    EXPECT_EQ(QString("%1.%2.%3").arg(App::Major()).arg(App::Minor()).arg(App::Revision()), "2.10.3");
+    QCoreApplication::setApplicationVersion(saved);
+}
+
+TEST(SystemWindowDrag, UnsupportedPlatformDoesNothing)
+{
+    QWidget w;
+    w.show();
+    EXPECT_FALSE(StartWindowDrag(&w)); // the offscreen platform cannot move windows
+    EXPECT_FALSE(StartWindowDrag(nullptr));
+}
+
+TEST(SystemPictures, JpegAndBmpLoadAndBadFilesGiveNullPictures)
+{
+    QTemporaryDir dir;
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(dir.filePath("Calc Blue.jpg"), "JPG"));
+    ASSERT_TRUE(image.save(dir.filePath("Down1.bmp"), "BMP"));
+    ASSERT_TRUE(image.save(dir.filePath("Calc Red.jpg"), "BMP")); // misnamed: the content decides
+    QFile junk(dir.filePath("Calc Green.jpg"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+
+    for (const char* name : {"Calc Blue.jpg", "Down1.bmp", "Calc Red.jpg"}) {
+        const QPixmap p = LoadPicture(dir.filePath(name));
+        EXPECT_EQ(p.size(), QSize(12, 8)) << name;
+    }
+    EXPECT_TRUE(LoadPicture(dir.filePath("Calc Green.jpg")).isNull());
+    EXPECT_TRUE(LoadPicture(dir.filePath("missing.jpg")).isNull());
+    EXPECT_TRUE(LoadPicture(QString()).isNull());
+}
+
+TEST(Fonts, WindowsFontNamesResolveToTheShippedFonts)
+{
+    InstallFontSubstitutions();
+    InstallFontSubstitutions(); // twice changes nothing
+    struct Case { const char* name; const char* family; };
+    for (const Case& c : {Case{"Arial", "Liberation Sans"}, Case{"MS Sans Serif", "Liberation Sans"},
+                          Case{"Times New Roman", "Liberation Serif"}, Case{"Lucida Console", "Liberation Mono"}}) {
+        EXPECT_EQ(QFont::substitute(c.name).toLower(), QString(c.family).toLower()) << c.name;
+        EXPECT_EQ(ResolvedFontFamily(c.name), c.family) << c.name;
+    }
+    EXPECT_TRUE(ResolvesToFixedPitch("Lucida Console"));
+    EXPECT_FALSE(ResolvesToFixedPitch("Arial"));
+}
+
+TEST(Fonts, TickIsACheckMark)
+{
+    EXPECT_EQ(TickText(), QString::fromUtf8("\u2713"));
+    EXPECT_TRUE(IsTickText(TickText()));
+    EXPECT_TRUE(IsTickText(QString(QChar(252))));
+    EXPECT_FALSE(IsTickText(""));
+    EXPECT_FALSE(IsTickText("x"));
+}
