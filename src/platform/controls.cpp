@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/vbstrings.h"
+
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -44,29 +46,12 @@ const KeyPair kKeyTable[] = {
 // Shifted digits on a United States keyboard report the digit's code.
 const char kShiftedDigits[] = ")!@#$%^&*(";
 
-// Characters typed are reported by their Windows-1252 code; these are the codes 128 to 159
-// (0 where the code page has no character).
-const char16_t kAnsiHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-int AnsiCodeOf(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 128 || (u >= 160 && u < 256))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (kAnsiHigh[i] && kAnsiHigh[i] == u)
-            return 128 + i;
-    return '?';
-}
+// Characters typed are reported by their Windows-1252 code.
+int AnsiCodeOf(QChar c) { return vb::ToAnsi(c); }
 
 QChar CharOfAnsi(int code)
 {
-    if (code >= 128 && code < 160 && kAnsiHigh[code - 128])
-        return QChar(kAnsiHigh[code - 128]);
-    return QChar(char16_t(code));
+    return code > 0 && code < 256 ? vb::FromAnsi(static_cast<unsigned char>(code)) : QChar(char16_t(code));
 }
 } // namespace
 
