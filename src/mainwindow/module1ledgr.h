@@ -1,0 +1,52 @@
+// The module of variables and window procedures that every window of the program shares:
+// the program folder, the theme, the values the small windows hand back, and the procedures
+// that drag, scale and centre a window.
+#pragma once
+
+#include "platform/form.h"
+
+class FlexGrid;
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace Module1Ledgr {
+
+// The program folder, set once at start-up; every data, picture and help path starts with it.
+extern QString AppPath;
+// The current colour theme's name.
+extern QString Theme;
+
+// The calculator's hand-back to the amount box that opened it.
+extern QString CalcValue;
+extern int CalcCancelled;
+extern int CalcFromMenu;
+extern int AllowNegAmt;
+
+// Scaling state. ZoomStep: steps the windows are shrunk by (negative: enlarged).
+extern int16_t ZoomStep;
+extern bool ColWidthsCaptured;
+// Grid g (0 register, 1 search results, 2 archive view, 3 statement grid), column c, in twips,
+// with the payee column holding the payee, category and memo widths together.
+extern std::array<std::array<int16_t, 11>, 4> GridColWidths;
+extern QString NavFontName;
+extern int16_t NavFontSize;
+extern bool NavFontBold;
+// Left of the "Accounts" button, its menu frame, the "Budget" button and its menu frame.
+extern std::array<int32_t, 4> SavedMenuLeft;
+
+// Starts a drag of the window by the mouse (from a mouse-press handler).
+void DragForm(vb::Form& window);
+// Fits a window being loaded to the screen and to ZoomStep.
+void ScaleToScreen(vb::Form& window);
+// Multiplies the geometry of every control by x and y and scales fonts by y.
+void ScaleControls(float x, float y, vb::Form& window);
+// Centres the window across and in the upper 95 % of the screen.
+void CenterForm(vb::Form& window);
+
+// The main window registers its four column-width grids here, so that the scaling of any
+// window can capture their widths (g as in GridColWidths; nullptr while there is none).
+void SetCapturedGrid(int g, FlexGrid* grid);
+
+} // namespace Module1Ledgr
