@@ -1,0 +1,28 @@
+#include "mainwindow/startsettings.h"
+
+#include "mainwindow/themetable.h"
+
+namespace mainwin {
+
+StartSettings ReadStartSettings(const rec::GenInfoRec& g)
+{
+    StartSettings s;
+    s.sampleMode = g.ShowSample == 1;
+    if (s.sampleMode) {
+        const QString name = g.ThemeName.trimmed();
+        if (themes::isThemeName(name))
+            s.theme = name;
+    }
+    const int period = s.sampleMode ? g.SamplePeriodIndex : g.PeriodIndex;
+    s.periodIndex = period >= 0 && period <= 2 ? period : 0;
+    s.showHelp = g.ShowHelp == 1;
+    for (int i = 0; i < 4; ++i) {
+        const int mode = g.GridColMode[size_t(i)];
+        const int m = mode >= 0 && mode <= 3 ? mode : 0;
+        s.memoShown[size_t(i)] = m >= 2;
+        s.catShown[size_t(i)] = m % 2 == 1;
+    }
+    return s;
+}
+
+} // namespace mainwin
