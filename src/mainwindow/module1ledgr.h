@@ -41,6 +41,9 @@ void DragForm(vb::Form& window);
 // Fits a window being loaded to the screen and to ZoomStep.
 void ScaleToScreen(vb::Form& window);
 // Multiplies the geometry of every control by x and y and scales fonts by y.
+// A picture box keeps its design picture as the QPixmap dynamic property "Picture"; scaling
+// paints it stretched over the box's new size (a QLabel box shows it as its pixmap, any other
+// widget as its background). A box without that property is left alone.
 void ScaleControls(float x, float y, vb::Form& window);
 // Centres the window across and in the upper 95 % of the screen.
 void CenterForm(vb::Form& window);
