@@ -20,7 +20,7 @@ const LayoutTable& StartScreenLayout()
          "To give it a name of your own, choose Add/Rename/Delete in the Accounts menu.\n\n"
          "To set its starting balance, click its Starting Balance transaction in the register below.\n\n"
          "To look at sample accounts and a sample budget, choose Sample Accts in the Help menu.",
-         600, 480, 7905, 3660, true},
+         600, 900, 7905, 2400, true},
     };
     return table;
 }
@@ -83,13 +83,13 @@ const LayoutTable& AccountOptionsLayout()
         {K::ComboBox, "cmbArchiveList", -1, P, 4, "", 240, 1515, 3000, 315, false},
         {K::Label, "Label", 38, P, 4, " Account Type", 3960, 1260, 2000, 255, true},
         {K::ComboBox, "cmbBankTypes", -1, P, 4, "", 3960, 1515, 2000, 315, true},
-        // balance type; starting balance (or the chosen account's balance); date; its sign
-        {K::Label, "Label", 35, P, 4, "Balance Type", 240, 1920, 2000, 255, true},
-        {K::ComboBox, "cmbBalType", -1, P, 4, "", 240, 2175, 2000, 315, true},
-        {K::Label, "Label", 42, P, 4, "Starting Balance ", 2520, 1920, 2000, 255, true},
-        {K::Label, "Label", 67, P, 4, "$", 2520, 2205, 195, 255, true},
-        {K::ComboBox, "cmbamt", 4, P, 4, "", 2760, 2175, 1800, 315, true},
-        {K::Label, "Label", 78, P, 4, "", 2760, 2205, 1800, 255, false},
+        // starting balance (or the chosen account's balance); balance type; date; its sign
+        {K::Label, "Label", 42, P, 4, "Starting Balance ", 240, 1920, 2040, 255, true},
+        {K::Label, "Label", 67, P, 4, "$", 240, 2205, 195, 255, true},
+        {K::ComboBox, "cmbamt", 4, P, 4, "", 480, 2175, 1800, 315, true},
+        {K::Label, "Label", 78, P, 4, "", 480, 2205, 1800, 255, false},
+        {K::Label, "Label", 35, P, 4, "Balance Type", 2520, 1920, 2040, 255, true},
+        {K::ComboBox, "cmbBalType", -1, P, 4, "", 2520, 2175, 2040, 315, true},
         {K::Label, "Label", 40, P, 4, "Date", 4800, 1920, 1500, 255, true},
         {K::ComboBox, "cmbDate", 7, P, 4, "", 4800, 2175, 1500, 315, true},
         {K::OptionButton, "optCredit", -1, P, 4, "Credit", 6540, 2190, 1080, 285, true},

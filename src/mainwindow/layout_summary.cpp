@@ -52,7 +52,7 @@ const LayoutTable& StatementPaneLayout()
         {K::Label, "Label", 58, P, 3, "Enter Bank Statement Date", 240, 690, 2640, 255, true},
         {K::ComboBox, "cmbDate", 6, P, 3, "", 2940, 660, 1500, 315, true},
         // column headings: the bank's figures, then the register's
-        Aligned({K::Label, "Label", 63, P, 3, "  Enter        Bank Statement", 1800, 1110, 1500, 480, true}, Center),
+        Aligned({K::Label, "Label", 63, P, 3, "  Enter        Bank Statement", 1860, 1110, 1380, 480, true}, Center),
         Aligned({K::Label, "Label", 60, P, 3, "Quillby", 3420, 1335, 1320, 255, true}, Center),
         Aligned({K::Label, "Label", 54, P, 3, " Starting Balance", 120, 1710, 1620, 255, true}, Right),
         {K::ComboBox, "cmbamt", 6, P, 3, "", 1800, 1680, 1500, 315, true},
