@@ -3,14 +3,14 @@
 // which is also the order the scaling visits them.
 #pragma once
 
+#include "platform/form.h"
+
 #include <cstdint>
 
 namespace ui {
 
-enum class CtlKind {
-    CommandButton, TextBox, ComboBox, ListBox, Label, OptionButton, CheckBox, Grid,
-    PictureBox, Frame, Image, Shape, Line, MonthCalendar, Timer,
-};
+// The kinds of control are the form's own.
+using CtlKind = vb::ControlKind;
 
 enum class CtlAlign { Left, Right, Center };
 
