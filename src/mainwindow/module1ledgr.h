@@ -4,6 +4,10 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/recordfile.h"
+#include "records/budgetrecords.h"
+#include "records/geninforec.h"
+#include "records/ledgerrecords.h"
 
 class FlexGrid;
 
@@ -17,6 +21,49 @@ namespace Module1Ledgr {
 extern QString AppPath;
 // The current colour theme's name.
 extern QString Theme;
+
+// Which data set is open: the sample set (true) or the user's own.
+extern bool SampleMode;
+// The settings record, kept for the whole run; every writer saves all of it.
+extern rec::GenInfoRec tGenInfo;
+extern QString HelpShownText; // "True" or "False", as the help buttons are shown
+
+// The open record files of the data set.
+extern vb::RecordFile BankFile;    // bank-account list
+extern vb::RecordFile TransFile;   // the current account's transactions
+extern vb::RecordFile Trans2File;  // the other account of a transfer or card payment
+extern vb::RecordFile BudgetFile;  // budget categories
+extern vb::RecordFile BudTransFile; // budget transfers
+extern vb::RecordFile GenInfoFile; // "Geninfo.dat"
+
+// The current account, copied from its record.
+extern QString CurBankName;
+extern int16_t CurBankNum;
+extern QString CurBankType;
+extern vb::Currency CurBankBalance;
+extern int32_t CurLastCheckNum;
+extern QString CurStartDate;
+extern int16_t CurStartRec;
+
+// Record buffers.
+extern rec::TransRec tTrans, tTransRead, tTransTo, tTransCC, tArchTrans;
+extern rec::BankRec tBank, tBankScan, tBankFrom, tBankTo;
+extern rec::PayeeRec tPayee;
+extern rec::ArchiveRec tArchive;
+extern rec::BudgetRec tBudget;
+extern rec::BudTransRec tBudTrans;
+
+extern int transrecnum; // the transaction selected for change, 0 for none
+extern int TransMode;   // 0 a new transaction, 1 a change
+
+// The help topic the tips window shows (1 to 14) and whether it shows a topic or a tip.
+extern int TipIndex;
+extern int TipRequested;
+
+// The disposable-cash prompt: message and heading in, 0 Continue or 1 Cancel out.
+extern QString FundMessage;
+extern QString FundTitle;
+extern int FundCancel;
 
 // The calculator's hand-back to the amount box that opened it.
 extern QString CalcValue;

@@ -1,0 +1,9 @@
+#include "mainwindow/frmLedgr1024.h"
+
+void frmLedgr1024::setupfontsandgrids()
+{
+}
+
+void frmLedgr1024::PlaceCalendars()
+{
+}

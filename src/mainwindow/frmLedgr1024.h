@@ -1,0 +1,269 @@
+// The main window: one borderless window of fixed layout holding the summary panes
+// (picAccts), the work panes (pictransaction) and the grid panes (PicGrid). Its controls are
+// built from the layout tables in mainwindow/mainlayout.h and bound to the members below by
+// name; its operations and handlers are defined across the program's folders, each in a file
+// named after what it does.
+#pragma once
+
+#include "mainwindow/module1ledgr.h"
+#include "platform/combobox.h"
+#include "platform/controlarray.h"
+#include "platform/controls.h"
+#include "platform/flexgrid.h"
+#include "platform/form.h"
+#include "platform/monthcalendar.h"
+#include "platform/vbnumbers.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <vector>
+
+class frmLedgr1024 : public vb::Form {
+    Q_OBJECT
+public:
+    explicit frmLedgr1024(QWidget* parent = nullptr);
+    ~frmLedgr1024() override;
+
+    // ---- Controls, in creation order (see mainwindow/mainlayout.h) -------------------------
+    QLabel* picBackground = nullptr;
+    vb::ControlArray<QLabel> picAccts{"picAccts"};
+    vb::ControlArray<QLabel> pictransaction{"pictransaction"};
+    vb::ControlArray<QLabel> PicGrid{"PicGrid"};
+    QPushButton* cmdHelpButtton = nullptr;
+    vb::ControlArray<QFrame> framehc{"framehc"};
+    vb::ControlArray<QPushButton> cmdHC{"cmdHC"};
+    QPushButton* cmdBack = nullptr;
+    vb::ControlArray<QPushButton> cmdcolor{"cmdcolor"};
+    QPushButton* cmdAcctOptions = nullptr;
+    vb::ControlArray<QFrame> Frame{"Frame"};
+    vb::ControlArray<QPushButton> cmdAcctsA{"cmdAcctsA"};
+    QPushButton* cmdBudOpt = nullptr;
+    QPushButton* cmdSrchSum = nullptr;
+    QLabel* imgDown = nullptr;
+    QLabel* imgUp = nullptr;
+    QLabel* imgMin = nullptr;
+    QLabel* imgMax = nullptr;
+    QLabel* imgClose = nullptr;
+    vb::ControlArray<QLabel> Label{"Label"};
+    vb::ControlArray<QPushButton> cmdHelp{"cmdHelp"};
+    FlexGrid* flxgdBankAcct = nullptr;
+    QLabel* lblBankAcctTot = nullptr;
+    QLabel* lblCCDebts = nullptr;
+    QLabel* lblCCTotal = nullptr;
+    QLabel* lbltotbalamt = nullptr;
+    FlexGrid* flxgdAcctBudget = nullptr;
+    vb::LineControl* Line1 = nullptr;
+    vb::ControlArray<vb::ComboBox> cmbDate{"cmbDate"};
+    vb::ControlArray<vb::ComboBox> cmbamt{"cmbamt"};
+    vb::ControlArray<vb::TextBox> txtat{"txtat"};
+    QPushButton* cmdOKBankState = nullptr;
+    QPushButton* cmdCancelBankState = nullptr;
+    QPushButton* cmdBkSterror = nullptr;
+    FlexGrid* flxgdSrchSum = nullptr;
+    vb::ComboBox* cmbType = nullptr;
+    vb::ComboBox* cmblstBankSrch = nullptr;
+    vb::TextBox* txtchkno = nullptr;
+    QPushButton* cmdchkno = nullptr;
+    vb::ComboBox* cmbDesc = nullptr;
+    QPushButton* cmdAddDesc = nullptr;
+    QPushButton* cmdDelDesc = nullptr;
+    QRadioButton* optcreditchng = nullptr;
+    QRadioButton* optdebitchng = nullptr;
+    vb::ControlArray<QLabel> lblCheck{"lblCheck"};
+    vb::ComboBox* cmbBudItems = nullptr;
+    vb::ComboBox* cmbCreditCards = nullptr;
+    QLabel* lblMemo = nullptr;
+    vb::TextBox* txtBoxMemo = nullptr;
+    QLabel* lblTranserror = nullptr;
+    QPushButton* cmdTransError = nullptr;
+    QPushButton* cmdEnterTrans = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdNew = nullptr;
+    vb::ControlArray<QPushButton> cmdClear{"cmdClear"};
+    QPushButton* cmdClearSrchForm = nullptr;
+    vb::ComboBox* cmbAcctFrom = nullptr;
+    vb::ComboBox* cmbAcctTo = nullptr;
+    vb::ComboBox* cmbTransType = nullptr;
+    QLabel* lblstartcknotrans = nullptr;
+    vb::TextBox* txtChknoTrans = nullptr;
+    QPushButton* cmdchknoenter = nullptr;
+    QLabel* lblTrsferDesc = nullptr;
+    vb::TextBox* txtDescTransfer = nullptr;
+    QLabel* lblTrsMonyMemo = nullptr;
+    vb::TextBox* txtMemoTransfer = nullptr;
+    QLabel* lblErrorTrans = nullptr;
+    QPushButton* cmderror = nullptr;
+    QPushButton* cmdAcctTransfer = nullptr;
+    QLabel* picopt = nullptr;
+    vb::ControlArray<QRadioButton> optAcct{"optAcct"};
+    QLabel* picArchive = nullptr;
+    vb::ControlArray<QRadioButton> optArchive{"optArchive"};
+    vb::TextBox* txtnewacct = nullptr;
+    vb::ComboBox* cmbBankAccts = nullptr;
+    vb::ComboBox* cmbArchiveList = nullptr;
+    vb::ComboBox* cmbBankTypes = nullptr;
+    vb::ComboBox* cmbBalType = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QRadioButton* optDebit = nullptr;
+    QPushButton* cmdCloseArch = nullptr;
+    QLabel* lblNewBkError = nullptr;
+    QPushButton* cmdBankerror = nullptr;
+    QPushButton* cmdDelArchive = nullptr;
+    QPushButton* cmdAcctEnter = nullptr;
+    QPushButton* cmdArchive = nullptr;
+    vb::ComboBox* cmbBudCat = nullptr;
+    vb::ComboBox* cmbPeriod = nullptr;
+    QPushButton* cmdCC = nullptr;
+    QPushButton* cmdBudEnter = nullptr;
+    QPushButton* cmdRenameBudCat = nullptr;
+    QPushButton* cmdRemoveBud = nullptr;
+    QPushButton* cmdClearList = nullptr;
+    FlexGrid* flxgdBuditem = nullptr;
+    vb::TextBox* txtEditor = nullptr;
+    QRadioButton* optprintAccts = nullptr;
+    QRadioButton* optPrintBud = nullptr;
+    QRadioButton* optTrans = nullptr;
+    QLabel* Label1 = nullptr;
+    vb::ComboBox* cmbPrintSel = nullptr;
+    vb::TextBox* txtprintnum = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* cmdOkPrint = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QRadioButton* optIndTrans = nullptr;
+    QRadioButton* optMthlyTrans = nullptr;
+    QRadioButton* optRemMonTransfer = nullptr;
+    vb::ComboBox* cmbBudFrom = nullptr;
+    vb::ComboBox* cmbBudTo = nullptr;
+    vb::TextBox* txtBudTransDesc = nullptr;
+    QLabel* lblbudmemo = nullptr;
+    vb::TextBox* txtBudMemo = nullptr;
+    QLabel* lblTransbudError = nullptr;
+    QPushButton* cmdBudTransOK = nullptr;
+    QPushButton* cmdTransBudget = nullptr;
+    QPushButton* cmdChngBudTrans = nullptr;
+    QLabel* lblEntryGrid = nullptr;
+    QPushButton* cmdView = nullptr;
+    vb::ControlArray<QPushButton> cmdMemo{"cmdMemo"};
+    vb::ControlArray<QPushButton> cmdCat{"cmdCat"};
+    FlexGrid* flxgdtrans = nullptr;
+    QPushButton* cmdviewdate = nullptr;
+    FlexGrid* flxgdBudTrans = nullptr;
+    FlexGrid* flxgdBSTrans = nullptr;
+    FlexGrid* flxgdSrchTrans = nullptr;
+    FlexGrid* flxgdArchive = nullptr;
+    vb::ControlArray<vb::MonthCalendar> caldate{"caldate"};
+    vb::TimerControl* Timer1 = nullptr;
+
+    // ---- Window pictures, loaded once by BackgroundPic ---------------------------------------
+    QPixmap MinNorm, MinHigh, MaxNorm, MaxHigh, CloseNorm, CloseHigh, MaxNormTop, MaxHighTop;
+    QPixmap DownNorm, DownHigh, UpNorm, UpHigh, Down1, Up1, Checked, UnChecked, AcctsANorm, AcctsAHigh;
+
+    // ---- Form state ---------------------------------------------------------------------------
+    int ErrorPending = 0;    // 1 while an inline message or prompt waits for its answer
+    int SearchView = 0;      // 1 while the entry pane serves as the search form
+    int StatementView = 0;   // 1 while a reconciliation is open
+    int StmtBankNum = 0;     // the account being reconciled
+    int StmtRecNum = 0;
+    int ZoomFromMax = 0;
+    // Register selection and highlight rows, the last transaction row.
+    int SelAnchorRow = 0, SelEndRow = 0, HiliteFromRow = 0, HiliteToRow = 0, RegLastRow = 0;
+    // Accounts grid: the account of each row (0 for group and blank rows), rows written.
+    std::vector<int16_t> AcctRowMap;
+    int AcctRowCount = 0;
+    int PickFirstAcct = 0;
+    vb::Currency BankTotal, CCTotal;
+    // Budget.
+    vb::Currency BudgetTotal, DisposableCash;
+    QString PeriodName;
+    int BudTransLoading = 0;
+    int BudFromRow = 0, BudToRow = 0, BudHiLiteRow = 0, BudGridRows = 0, SelBudNum = 0;
+    // Calendars.
+    QString CalSavedDate;
+    int CalSavedValid = 0;
+    bool CalDatePicked = false;
+    // Column choices of the register, search results, archive view and statement grid.
+    int MemoShown[4] = {0, 0, 0, 0};
+    int CatShown[4] = {0, 0, 0, 0};
+    // File bases of the data set in use (without ".Dat").
+    QString BankFileBase, BudgetFileBase, BudTransFileBase;
+    // The payee file, and the archive files while the archive view shows them.
+    vb::RecordFile PayeeFile, ArchListFile, ArchTransFile;
+
+    // ---- Start-up and shutdown ------------------------------------------------------------------
+    void Form_Load();
+    void Form_Unload();
+    // Writes the settings record tGenInfo as record 1 of "Geninfo.dat"; false after a message.
+    bool WriteGenInfo();
+
+    // ---- Fonts, grid layouts, panes and views ---------------------------------------------------
+    void setupfontsandgrids();
+    void ShowTransForm(int Index);
+    void ShowGridForm(int Index);
+    void ShowAcctsForm(int Index);
+    void CleanBankOpts();
+    void cmdClear_Click(int Index);
+    void cmdCloseArch_Click();
+    void cmdCC_Click();
+    void Timer1_Timer();
+    void PlaceCalendars();
+
+    // ---- Themes and chrome -----------------------------------------------------------------------
+    void BackgroundPic();
+    void changecolor();
+    void cmdcolor_Click(int Index);
+    void PlaceChrome();
+    void imgClose_Click();
+    void imgMin_Click();
+
+    // ---- Data set, accounts and register ---------------------------------------------------------
+    bool FileExists(const QString& path) const;
+    void WritesBank();
+    void Myaccts();
+    void initial();
+    void OpenTransPayeeFiles();
+    void TotAllBankAccts();
+    void flxgdBankAcct_MouseDown(int Button, int Shift, float X, float Y);
+    void SetupPayeeList();
+    void SeeCol(int g, FlexGrid* grid);
+    void UndoSrchForm();
+
+    // ---- Budget ----------------------------------------------------------------------------------
+    void Budget();
+    void OpenTransBudget();
+    void cmbPeriod_Click();
+    void cmbBudItems_Click();
+    void cmbCreditCards_Click();
+
+    // Tells the user that a data file could not be read or written (a RecordFileError).
+    void ReportFileError(const QString& message);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void bindControls();
+    template <class W> void bind(W*& member, const char* name);
+    template <class W> void bindArray(vb::ControlArray<W>& array);
+    // Each area connects the signals of its own controls to its handlers.
+    void connectHandlers();
+    void connectPaneHandlers();       // mainwindow/panes.cpp
+    void connectAppearanceHandlers(); // mainwindow/themes.cpp, chrome.cpp
+    void connectLedgerHandlers();     // ledger/accountsgrid.cpp
+    void connectBudgetHandlers();     // budget/budgetgrid.cpp
+
+    // ---- Private helpers, by the file that defines them -----------------------------------------
+    // mainwindow/panes.cpp, fontsgrids.cpp
+
+    // mainwindow/themes.cpp, chrome.cpp, formload.cpp
+
+    // ledger/opendataset.cpp, accountsgrid.cpp, datasets.cpp
+
+    // budget/budgetgrid.cpp, period.cpp
+};
