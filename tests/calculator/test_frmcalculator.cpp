@@ -257,6 +257,24 @@ TEST_F(FrmCalculator, FromTheMenuEnterAmountIsHidden)
     EXPECT_EQ(frmCalculator::OpenForAmount(nullptr), QString("42.00"));
 }
 
+TEST_F(FrmCalculator, TheAccessKeysOfTheHiddenButtonsSaveAndPrint)
+{
+    vb::RecordingPrinter printer;
+    vb::PrinterInstaller installPrinter(printer);
+    frmCalculator* w = frmCalculator::OpenFromMenu(nullptr);
+    type(w, "2+");
+    // A button's access key clicks it after a short animation.
+    QTest::keyClick(w->picSetFocus, Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(printer.jobsEnded(), 1);
+    QTest::keyClick(w->picSetFocus, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(frmCalculator::Current(), w);
+    EXPECT_EQ(frmCalculator::OpenFromMenu(nullptr), w);
+    EXPECT_EQ(w->lblResult->text(), "2.");
+}
+
 TEST_F(FrmCalculator, DecimalPlacesComeFromTheSettingAndAreNeverWritten)
 {
     struct Case {
