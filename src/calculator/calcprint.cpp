@@ -7,7 +7,7 @@ CalcPrintOutcome PrintCalcTape(const QStringList& tape)
 {
     vb::Printer& p = vb::printer();
     if (!p.Installed())
-        return {false, QStringLiteral("No printer is installed.")};
+        return {false, QStringLiteral("No printer is installed."), QString()};
 
     p.SetScaleMode(vb::vbInches);
     p.SetOrientation(CalcTapePrint::Orientation);
@@ -35,6 +35,6 @@ CalcPrintOutcome PrintCalcTape(const QStringList& tape)
     p.SetForeColor(CalcTapePrint::Black);
     // A failed step refuses the rest of the job, so the end of the job tells whether all went.
     if (!p.EndDoc())
-        return {false, p.LastError()};
-    return {true, QString()};
+        return {false, p.LastError(), QString()};
+    return {true, QString(), p.LastDestination().pdfFile};
 }

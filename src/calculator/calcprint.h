@@ -7,7 +7,8 @@
 
 struct CalcPrintOutcome {
     bool printed = false;
-    QString error; // why the tape was not printed (empty when it was)
+    QString error;   // why the tape was not printed (empty when it was)
+    QString pdfFile; // the PDF written when there was no printer to print on
 };
 
 CalcPrintOutcome PrintCalcTape(const QStringList& tape);

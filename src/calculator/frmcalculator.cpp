@@ -321,7 +321,10 @@ void frmCalculator::cmdPrint_Click()
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     focusHolder();
-    if (outcome.printed)
+    if (outcome.printed && !outcome.pdfFile.isEmpty())
+        vb::MsgBox(QStringLiteral("No printer is installed: the tape was saved as ") + outcome.pdfFile,
+                   vb::vbInformation, vb::App::Title());
+    else if (outcome.printed)
         vb::Beep();
     else
         vb::MsgBox(QStringLiteral("The tape was not printed. ") + outcome.error, vb::vbExclamation);

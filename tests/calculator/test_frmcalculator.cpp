@@ -294,8 +294,9 @@ TEST_F(FrmCalculator, DecimalPlacesComeFromTheSettingAndAreNeverWritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(none)").toStdString());
         QFile::remove(file);
-        if (c.stored)
+        if (c.stored) {
             ASSERT_TRUE(vb::SaveSetting("Quillby", "Options", "CalculatorFP", *c.stored));
+        }
         const QByteArray before = c.stored ? temp_.read(QFileInfo(file).fileName()) : QByteArray();
 
         auto* w = new frmCalculator;
@@ -307,8 +308,9 @@ TEST_F(FrmCalculator, DecimalPlacesComeFromTheSettingAndAreNeverWritten)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         ASSERT_EQ(QFile::exists(file), c.stored.has_value());
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(temp_.read(QFileInfo(file).fileName()), before);
+        }
     }
 }
 
