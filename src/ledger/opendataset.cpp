@@ -1,30 +1,374 @@
+// Opening a data set and loading the current account: the bank-account and budget files, the
+// register with its running balances, the payee list, and the column widths of the register-like
+// grids.
 #include "mainwindow/frmLedgr1024.h"
 
-bool frmLedgr1024::FileExists(const QString&) const
+#include "ledger/registerrows.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "records/datafiles.h"
+
+#include <algorithm>
+
+using namespace Module1Ledgr;
+
+namespace {
+
+const QColor kHighlight = vb::FromVbColor(0xE1FFFF);
+constexpr int kRegisterMinRows = 11;
+constexpr int kRegisterTailRows = 8;
+
+} // namespace
+
+bool frmLedgr1024::FileExists(const QString& path) const
 {
-    return false;
+    return vb::FileExists(path);
 }
 
+// Errors of the write reach the caller, which reports them where its operation started.
 void frmLedgr1024::WritesBank()
 {
+    if (CurBankNum < 1 || CurBankNum > BankFile.count())
+        return;
+    tBank.BankNum = CurBankNum;
+    tBank.BankName = CurBankName;
+    tBank.BankType = CurBankType;
+    tBank.BankBalance = CurBankBalance;
+    tBank.LastCheckNum = CurLastCheckNum;
+    tBank.StartDate = CurStartDate;
+    tBank.StartRec = CurStartRec;
+    BankFile.put(CurBankNum, tBank);
+}
+
+void frmLedgr1024::PaintGridBlock(FlexGrid* grid, int row1, int row2, int col1, int col2, const QColor& back)
+{
+    if (row1 > row2)
+        std::swap(row1, row2);
+    row1 = std::max(row1, 0);
+    row2 = std::min(row2, grid->Rows() - 1);
+    col2 = std::min(col2, grid->Cols() - 1);
+    if (row1 > row2 || col1 > col2)
+        return;
+    grid->setRow(row1);
+    grid->setCol(col1);
+    grid->setRowSel(row2);
+    grid->setColSel(col2);
+    grid->setFillStyle(FlexGrid::FillRepeat);
+    grid->setCellBackColor(back);
+    grid->setFillStyle(FlexGrid::FillSingle);
+}
+
+// Every row from fromRow on takes the header row's height; every cell the navigation font.
+void frmLedgr1024::FinishGridRows(FlexGrid* grid, int fromRow)
+{
+    const int height = grid->RowHeight(0);
+    for (int r = std::max(fromRow, 0); r < grid->Rows(); ++r)
+        grid->setRowHeight(r, height);
+    grid->setRow(0);
+    grid->setCol(0);
+    grid->setRowSel(grid->Rows() - 1);
+    grid->setColSel(grid->Cols() - 1);
+    grid->setFillStyle(FlexGrid::FillRepeat);
+    if (!NavFontName.isEmpty())
+        grid->setCellFontName(NavFontName);
+    if (NavFontSize > 0)
+        grid->setCellFontSize(NavFontSize);
+    grid->setCellFontBold(NavFontBold);
+    grid->setFillStyle(FlexGrid::FillSingle);
+    grid->setRow(0);
+}
+
+// What belongs to the data set left behind: selections, highlights and flags of the panes.
+void frmLedgr1024::ResetWorkingState()
+{
+    SearchView = 0;
+    TransMode = 0;
+    ErrorPending = 0;
+    transrecnum = 0;
+    StmtRecNum = 0;
+    StmtBankNum = 0;
+    StatementView = 0;
+    CalSavedDate.clear();
+    CalSavedValid = 0;
+    CalDatePicked = false;
+    SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = RegLastRow = 0;
+    AcctRowMap.clear();
+    AcctRowCount = 0;
+    BudFromRow = BudToRow = BudHiLiteRow = SelBudNum = 0;
+    BudTransLoading = 0;
+}
+
+void frmLedgr1024::OpenDataSetFiles()
+{
+    BankFile.close();
+    BankFile.open(rec::DataFile(AppPath, BankFileBase), rec::BankRecLen);
+    BudgetFile.close();
+    BudgetFile.open(rec::DataFile(AppPath, BudgetFileBase), rec::BudgetRecLen);
 }
 
 void frmLedgr1024::initial()
 {
+    ResetWorkingState();
+    try {
+        OpenDataSetFiles();
+    } catch (const vb::RecordFileError& e) {
+        ReportFileError(e.message);
+        ShowEmptyDataSet();
+        return;
+    }
+
+    bool anyAccount = false;
+    BankFile.scan(1, BankFile.count(), [&](int, const char* bytes) {
+        anyAccount = !rec::BankRec::decode(bytes).isDeleted();
+        return !anyAccount;
+    });
+    if (!anyAccount) {
+        cmbType->Clear();
+        CurBankName.clear();
+        CurBankType.clear();
+        CurBankBalance = vb::Currency();
+        CurBankNum = 0;
+        TransFile.close();
+        lblEntryGrid->setText(QStringLiteral("Account"));
+        Label[62]->setText(QStringLiteral("Account"));
+    }
+    PickFirstAcct = 1;
+    TotAllBankAccts();
+
+    ShowAcctsForm(1);
+    OpenTransBudget();
+    OpenTransPayeeFiles();
+    ShowGridForm(1);
+    Budget();
+    ShowTransForm(1);
+}
+
+// A data set whose files cannot be opened shows nothing of the set left behind.
+void frmLedgr1024::ShowEmptyDataSet()
+{
+    BankFile.close();
+    BudgetFile.close();
+    BudTransFile.close();
+    TransFile.close();
+    CurBankName.clear();
+    CurBankType.clear();
+    CurBankBalance = vb::Currency();
+    CurBankNum = 0;
+    CurStartRec = 0;
+    CurStartDate.clear();
+    cmbType->Clear();
+    cmbDesc->Clear();
+    lblEntryGrid->setText(QStringLiteral("Account"));
+    Label[62]->setText(QStringLiteral("Account"));
+    PickFirstAcct = 1;
+    TotAllBankAccts();
+    FillRegisterGrid();
+    flxgdBudTrans->Clear();
+    Budget();
+}
+
+void frmLedgr1024::MoveViewStartTo(int recNum)
+{
+    CurStartRec = int16_t(recNum);
+    tTrans = TransFile.get<rec::TransRec>(recNum);
+    CurStartDate = tTrans.Date.trimmed();
+    if (CurBankNum < 1 || CurBankNum > BankFile.count())
+        return;
+    rec::BankRec stored = BankFile.get<rec::BankRec>(CurBankNum);
+    stored.StartDate = CurStartDate;
+    stored.StartRec = CurStartRec;
+    BankFile.put(CurBankNum, stored);
+    tBank.StartDate = CurStartDate;
+    tBank.StartRec = CurStartRec;
 }
 
 void frmLedgr1024::OpenTransPayeeFiles()
 {
+    bool loaded = false;
+    if (!CurBankName.isEmpty()) {
+        TransFile.close();
+        if (!rec::IsSafeAccountName(CurBankName)) {
+            if (BadNameReported != CurBankName) {
+                BadNameReported = CurBankName;
+                vb::MsgBox(QStringLiteral("The account name \"%1\" cannot be used as a file name, so its "
+                                          "transactions cannot be shown.").arg(CurBankName),
+                           vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Bank Accounts"));
+            }
+        } else {
+            try {
+                TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
+                               vb::RecordFile::Missing::Refuse);
+                loaded = true;
+            } catch (const vb::RecordFileError& e) {
+                TransFile.close();
+                ReportFileError(e.message);
+            }
+        }
+    }
+    if (CurStartRec < 1 || CurStartRec > std::max(TransFile.count(), 1))
+        CurStartRec = 1;
+    try {
+        if (transrecnum > 0 && transrecnum < CurStartRec && transrecnum <= TransFile.count())
+            MoveViewStartTo(transrecnum);
+    } catch (const vb::RecordFileError& e) {
+        ReportFileError(e.message);
+    }
+
+    FillRegisterGrid();
+    if (TransFile.count() == 0)
+        return;
+    ShowGridForm(StatementView == 1 ? 3 : 1);
+    if (loaded)
+        SetupPayeeList();
+}
+
+void frmLedgr1024::FillRegisterGrid()
+{
+    FlexGrid* g = flxgdtrans;
+    g->setRedraw(false);
+    g->Clear();
+    if (g->Cols() < 10)
+        g->setCols(10);
+    g->setRows(kRegisterMinRows);
+    const auto header = ledger::RegisterHeader(CurBankType.trimmed() == QLatin1String("CC"));
+    for (int c = 0; c < 10; ++c)
+        g->setTextMatrix(0, c, header[size_t(c)]);
+
+    const int count = TransFile.count();
+    if (count == 0) {
+        SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = RegLastRow = 0;
+        g->setRedraw(true);
+        return;
+    }
+    cmbDate[9]->setText(vb::Trim(CurStartDate));
+    Label[86]->setText(CurBankName);
+
+    const int start = CurStartRec;
+    g->setRows(std::max(kRegisterMinRows, count - start + 2));
+    g->setCol(0);
+    ledger::FillRegister(TransFile, start, [&](const ledger::RegisterRow& row) {
+        const int r = row.recNum - start + 1;
+        for (int c = 1; c < 10; ++c)
+            g->setTextMatrix(r, c, row.cells[size_t(c)]);
+        if (row.mark != ledger::ClearMark::None) {
+            g->setRow(r);
+            g->setCellPicture(row.mark == ledger::ClearMark::Cleared ? Checked : UnChecked);
+            g->setCellPictureAlignment(FlexPicAlignCenterCenter);
+        }
+    });
+    RegLastRow = count - start + 1;
+    int selected = RegLastRow;
+    if (transrecnum != 0) {
+        const int r = transrecnum - start + 1;
+        if (r >= 1 && r <= RegLastRow)
+            selected = r;
+    }
+    SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = selected;
+    PaintGridBlock(g, selected, selected, 0, g->Cols() - 1, kHighlight);
+
+    if (RegLastRow + 1 >= kRegisterMinRows)
+        g->setRows(RegLastRow + 1 + kRegisterTailRows);
+    FinishGridRows(g);
+    g->setRedraw(true);
+    g->setTopRow(selected);
 }
 
 void frmLedgr1024::SetupPayeeList()
 {
+    PayeeFile.close();
+    cmbDesc->Clear();
+    try {
+        PayeeFile.open(rec::DataFile(AppPath, rec::DataSetNames::For(SampleMode).PayeeFileBase), rec::PayeeRecLen);
+    } catch (const vb::RecordFileError& e) {
+        ReportFileError(e.message);
+        return;
+    }
+    cmbDesc->setSorted(true);
+    PayeeFile.scan(1, PayeeFile.count(), [&](int, const char* bytes) {
+        const rec::PayeeRec p = rec::PayeeRec::decode(bytes);
+        const QString name = p.PayeeName.trimmed();
+        if (!name.isEmpty() && p.BankNum == CurBankNum) {
+            cmbDesc->AddItem(name);
+            cmbDesc->setItemData(cmbDesc->NewIndex(), p.PayeeNum);
+        }
+        return true;
+    });
 }
 
-void frmLedgr1024::SeeCol(int, FlexGrid*)
+void frmLedgr1024::SeeCol(int g, FlexGrid* grid)
 {
+    if (g < 0 || g > 3 || !grid)
+        return;
+    const int payee = g == 1 ? 4 : 3;
+    const int memo = MemoShown[g], cat = CatShown[g];
+    if ((memo == 0 || memo == 1) && (cat == 0 || cat == 1)) {
+        const double w = GridColWidths[size_t(g)][size_t(payee)];
+        const auto part = [w](double f) { return int(vb::RoundHalfEven(f * w)); };
+        const double payeeShare = memo && cat ? 0.5 : (memo || cat ? 0.75 : 1.0);
+        grid->setColWidth(payee, part(payeeShare));
+        grid->setColWidth(payee + 1, cat ? part(0.25) : 0);
+        grid->setColWidth(payee + 2, memo ? part(0.25) : 0);
+        tGenInfo.GridColMode[size_t(g)] = int16_t(2 * memo + cat);
+    }
+    WriteGenInfo();
 }
 
+// Leaves the search form: the entry pane, its lists and the menu bar as transaction entry has them.
 void frmLedgr1024::UndoSrchForm()
 {
+    if (SearchView != 1) {
+        SearchView = 0;
+        return;
+    }
+    SearchView = 0;
+
+    for (vb::ComboBox* box : {cmbType, cmbBudItems, cmbCreditCards})
+        if (box->ListCount() > 0 && box->List(0) == QLatin1String("Any"))
+            box->RemoveItem(0);
+    for (vb::ComboBox* box : {cmbBudItems, cmbCreditCards})
+        if (box->ListCount() > 0 && box->ListIndex() != 0)
+            box->setListIndex(0);
+
+    if (Left(cmbType) > Left(cmblstBankSrch)) {
+        const float a = Left(cmbType), b = Left(cmblstBankSrch);
+        setLeft(cmbType, b);
+        setLeft(cmblstBankSrch, a);
+        if (Label.contains(1))
+            setLeft(Label[1], b);
+        if (Label.contains(101))
+            setLeft(Label[101], a);
+    }
+    if (SavedMenuLeft[0] != 0) {
+        setLeft(cmdAcctOptions, float(SavedMenuLeft[0]));
+        setLeft(Frame[0], float(SavedMenuLeft[1]));
+        setLeft(cmdBudOpt, float(SavedMenuLeft[2]));
+        setLeft(Frame[1], float(SavedMenuLeft[3]));
+    }
+    cmdSrchSum->hide();
+
+    const auto showLabel = [this](int i, bool on) {
+        if (Label.contains(i))
+            Label[i]->setVisible(on);
+    };
+    for (int i : {49, 88, 89, 90, 101})
+        showLabel(i, false);
+    showLabel(5, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSearch, cmdClearSrchForm, cmblstBankSrch, cmbDate[15], cmbamt[5]})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAddDesc, cmdDelDesc, cmbDate[8], cmdEnterTrans, cmdClear[0],
+                                                      cmbDate[12], lblCheck[1], cmbDate[0]})
+        w->show();
+    if (Label.contains(61))
+        Label[61]->setText(QStringLiteral("Enter a Transaction into"));
+    if (Label.contains(3))
+        Label[3]->setText(QStringLiteral("Date"));
+    if (Label.contains(9))
+        Label[9]->setText(QStringLiteral("Amount"));
+    if (cmdHelp.contains(10))
+        cmdHelp[10]->hide();
+    if (HelpShownText == QLatin1String("True"))
+        for (int i : {2, 4, 5, 11})
+            if (cmdHelp.contains(i))
+                cmdHelp[i]->show();
+    SetupPayeeList();
 }

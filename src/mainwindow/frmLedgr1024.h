@@ -264,6 +264,19 @@ private:
     // mainwindow/themes.cpp, chrome.cpp, formload.cpp
 
     // ledger/opendataset.cpp, accountsgrid.cpp, datasets.cpp
+    void ResetWorkingState();
+    void OpenDataSetFiles();
+    void ShowEmptyDataSet();
+    void FillRegisterGrid();
+    void MoveViewStartTo(int recNum);
+    void MakeAccountCurrent(int bankNum);
+    void PaintAccountRows(int highlightRow);
+    void CopyAccountsToClipboard();
+    void PaintGridBlock(FlexGrid* grid, int row1, int row2, int col1, int col2, const QColor& back);
+    void FinishGridRows(FlexGrid* grid, int fromRow = 0);
+    QString BadNameReported; // the unusable account name last reported, so it is told once
 
     // budget/budgetgrid.cpp, period.cpp
+    void FillPeriodList();
+    void ClearBudgetHighlights();
 };
