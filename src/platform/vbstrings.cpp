@@ -77,9 +77,22 @@ void PutFixedText(char* field, int width, const QString& text)
 QString GetFixedText(const char* field, int width)
 {
     QString s(width, Qt::Uninitialized);
+    QChar* out = s.data();
     for (int i = 0; i < width; ++i)
-        s[i] = FromAnsi(static_cast<unsigned char>(field[i]));
+        out[i] = FromAnsi(static_cast<unsigned char>(field[i]));
     return s;
+}
+
+QString GetFixedTextTrimmed(const char* field, int width)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    int first = 0;
+    while (first < width && blank(field[first]))
+        ++first;
+    int last = width;
+    while (last > first && blank(field[last - 1]))
+        --last;
+    return GetFixedText(field + first, last - first);
 }
 
 } // namespace vb

@@ -24,5 +24,7 @@ bool IsAnsi(QChar c);
 void PutFixedText(char* field, int width, const QString& text);
 // Read a field of `width` bytes: every byte decoded, NUL as blank, trailing blanks kept.
 QString GetFixedText(const char* field, int width);
+// The same with leading and trailing blanks (and NULs, which read as blanks) left out.
+QString GetFixedTextTrimmed(const char* field, int width);
 
 } // namespace vb

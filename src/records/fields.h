@@ -32,7 +32,7 @@ struct FixedText {
     }
     FixedText& operator=(const char* s) { return *this = QString::fromUtf8(s); }
     QString str() const { return vb::GetFixedText(bytes.data(), N); }
-    QString trimmed() const { return vb::Trim(str()); }
+    QString trimmed() const { return vb::GetFixedTextTrimmed(bytes.data(), N); }
     bool operator==(const FixedText& o) const { return bytes == o.bytes; }
     bool operator!=(const FixedText& o) const { return bytes != o.bytes; }
     static constexpr int width = N;
