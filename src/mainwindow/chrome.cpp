@@ -31,12 +31,10 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::MouseMove:
-            if (event_ == Move)
-                handler_();
-            break;
         case QEvent::MouseButtonPress:
-            // Only a press on the control itself: one that a child let through is not it.
-            if (event_ == Press && !widget->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            // Only an event of the control itself: one that a child let through is not it.
+            if (event_ == (e->type() == QEvent::MouseMove ? Move : Press) &&
+                !widget->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
                 handler_();
                 return true;
             }
