@@ -10,7 +10,11 @@ std::vector<CalcTapePage> LayoutCalcTape(const QStringList& tape, const CalcTape
 {
     std::vector<CalcTapePage> pages(1);
     double right = CalcTapePrint::FirstRight;
-    double y = metrics.setupTop;
+    // Positions are worked out from the column's first line, not added up line by line, so
+    // that a column that exactly fills the page is not cut one line early or late by rounding.
+    double columnTop = metrics.setupTop;
+    int inColumn = 0;
+    double y = columnTop;
     bool pageStarted = true;
     for (const QString& line : tape) {
         if (!pageStarted) {
@@ -25,16 +29,18 @@ std::vector<CalcTapePage> LayoutCalcTape(const QStringList& tape, const CalcTape
         out.top = y;
         out.color = CalcTapeLineColor(line);
         pages.back().push_back(out);
-        y += metrics.lineHeight;
+        y = columnTop + ++inColumn * metrics.lineHeight;
 
-        if (metrics.pageHeight <= y + 2 * metrics.lineHeight) {
+        if (metrics.pageHeight <= y + 2 * metrics.lineHeight + 1e-9) {
             right += CalcTapePrint::ColumnWidth;
-            y = metrics.setupTop;
+            columnTop = metrics.setupTop;
             if (right > CalcTapePrint::LastRight) {
                 right = CalcTapePrint::FirstRight;
-                y = 0;
+                columnTop = 0;
                 pageStarted = false;
             }
+            inColumn = 0;
+            y = columnTop;
         }
     }
     return pages;

@@ -1,0 +1,106 @@
+#include "mainwindow/frmstart.h"
+
+#include "mainwindow/frmLedgr1024.h"
+#include "mainwindow/frmtip.h"
+#include "mainwindow/module1ledgr.h"
+#include "platform/prompts.h"
+#include "platform/system.h"
+#include "platform/vbnumbers.h"
+#include "platform/vbstrings.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The same text as the manifest that ships with the program.
+const char* const ManifestContents =
+    "Quillby.exe.Manifest\n"
+    "\n"
+    "Quillby 1.0, personal finance for the desktop.\n"
+    "This file lies beside the program. Quillby writes it on its first start when it\n"
+    "is missing and reads nothing from it; it may be left as it is.\n";
+
+bool ScreenLargeEnough()
+{
+    const double across = vb::RoundHalfEven(vb::Screen::Width() / vb::Screen::TwipsPerPixelX());
+    const double down = vb::RoundHalfEven(vb::Screen::Height() / vb::Screen::TwipsPerPixelY());
+    return across >= 800 && down >= 600;
+}
+
+} // namespace
+
+frmStart::frmStart(const QString& lockFolder) : m_lockFolder(lockFolder)
+{
+    Form_Initialize();
+}
+
+frmStart::~frmStart()
+{
+    delete m_main.data();
+}
+
+QString frmStart::ManifestPath()
+{
+    return vb::App::Path() + QLatin1Char('/') + vb::App::EXEName() + QStringLiteral(".exe.Manifest");
+}
+
+QByteArray frmStart::ManifestText()
+{
+    return QByteArray(ManifestContents);
+}
+
+bool frmStart::WriteManifest(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = ManifestText();
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void frmStart::Form_Initialize()
+{
+    const QString path = ManifestPath();
+    if (QFile::exists(path))
+        return;
+    // A folder the user may not write to: start without the file, and claim nothing.
+    if (!WriteManifest(path))
+        return;
+    vb::MsgBox(QStringLiteral("Did not find a Manifest file, so one has been created for you.\r\n"
+                              "XP styles will be applied next time you run this application"),
+               vb::vbOKOnly + vb::vbInformation, QStringLiteral("Application manifest file missing"));
+}
+
+frmStart::Outcome frmStart::Form_Load()
+{
+    if (!ScreenLargeEnough()) {
+        vb::MsgBox(QStringLiteral("Please make your screen resolution 800x600 or higher."),
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Screen Resolution too small"));
+        return Outcome::SmallScreen;
+    }
+
+    ShowTipsAtStartup = ReadShowTipsOption();
+    Module1Ledgr::AppPath = vb::Trim(vb::App::Path());
+
+    m_lock = std::make_unique<vb::InstanceLock>(vb::App::EXEName(), m_lockFolder);
+    if (!m_lock->acquire()) {
+        m_lock.reset();
+        vb::MsgBox(QStringLiteral("Quillby is already running"), vb::vbOKOnly,
+                   vb::App::Title());
+        return Outcome::AlreadyRunning;
+    }
+
+    m_main = new frmLedgr1024();
+    m_main->Form_Load();
+    if (m_main)
+        m_main->show();
+
+    if (ShowTipsAtStartup == 1 && m_main)
+        frmTip::ShowTip(m_main);
+    return Outcome::Started;
+}

@@ -1,0 +1,222 @@
+#include "mainwindow/frmstart.h"
+#include "mainwindow/frmLedgr1024.h"
+#include "mainwindow/frmtip.h"
+#include "mainwindow/module1ledgr.h"
+
+#include "platform/scriptedprompts.h"
+#include "platform/settingsstore.h"
+#include "platform/system.h"
+#include "platform/twips.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace M = Module1Ledgr;
+
+namespace {
+
+const QString AlreadyRunning = "Quillby is already running";
+const QString TooSmall = "Please make your screen resolution 800x600 or higher.";
+
+class FrmStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A program folder with the shipped data set and the manifest already in place.
+        QDir(app.path()).mkpath("Data");
+        const QDir shipped(QB_SHIPPED_DATA);
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), app.file("Data/" + name));
+        vb::App::SetPath(app.path());
+        app.write(vb::App::EXEName() + ".exe.Manifest", frmStart::ManifestText());
+
+        vb::Screen::OverrideSizePixels(1024, 768);
+        vb::OverrideTwipsPerPixel(15, 15);
+        vb::SetSettingsFolder(settings.path());
+        savedCaptured = M::ColWidthsCaptured;
+        M::AppPath.clear();
+        M::Theme = "Blue";
+        M::ZoomStep = 0;
+        M::TipRequested = 0;
+        M::TipIndex = 0;
+    }
+    void TearDown() override
+    {
+        M::ColWidthsCaptured = savedCaptured;
+        vb::App::SetPath(QString());
+        vb::SetSettingsFolder(QString());
+        vb::Screen::OverrideSizePixels(0, 0);
+        vb::OverrideTwipsPerPixel(0, 0);
+    }
+
+    static void storeTipsOption(const QString& v)
+    {
+        vb::SaveSetting(vb::App::EXEName(), "Options", "Show Tips at Startup", v);
+    }
+    int boxesWithText(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& shown : prompts.msgBoxes())
+            n += shown.request.text == text;
+        return n;
+    }
+    // Closes the tips window and remembers what the start-up had shown by then.
+    void answerTipWindow()
+    {
+        prompts.answerModal([this](QWidget* window) {
+            tipOwner = window->parentWidget();
+            ownerVisible = tipOwner && tipOwner->isVisible();
+            vb::ScriptedPrompts::clickButton(window, "Close");
+        });
+    }
+
+    TempFolder app;
+    TempFolder settings;
+    TempFolder locks;
+    vb::ScriptedPrompts prompts;
+    vb::PromptsInstaller installer{prompts};
+    bool savedCaptured = false;
+    QWidget* tipOwner = nullptr;
+    bool ownerVisible = false;
+};
+
+TEST_F(FrmStart, MissingManifestIsWrittenAndReported)
+{
+    const QString path = app.file(vb::App::EXEName() + ".exe.Manifest");
+    QFile::remove(path);
+    {
+        frmStart first(locks.path());
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        const vb::MsgBoxRequest& box = prompts.msgBoxes()[0].request;
+        EXPECT_EQ(box.text, "Did not find a Manifest file, so one has been created for you.\r\n"
+                            "XP styles will be applied next time you run this application");
+        EXPECT_EQ(box.icon, vb::MsgIcon::Information);
+        EXPECT_EQ(box.buttons, vb::MsgButtons::OK);
+        EXPECT_EQ(box.title, "Application manifest file missing");
+        EXPECT_EQ(frmStart::ManifestPath(), path);
+    }
+    // The same text as the manifest the build lays beside the program.
+    QFile shippedManifest(QStringLiteral(QB_FIXTURES) + "/../../assets/Quillby.exe.Manifest");
+    ASSERT_TRUE(shippedManifest.open(QIODevice::ReadOnly));
+    EXPECT_EQ(app.read(vb::App::EXEName() + ".exe.Manifest"), shippedManifest.readAll());
+
+    prompts.clearLog();
+    frmStart second(locks.path());
+    EXPECT_TRUE(prompts.msgBoxes().empty());
+}
+
+TEST_F(FrmStart, ExistingManifestIsLeftAloneAndUnwritableFolderClaimsNothing)
+{
+    app.write(vb::App::EXEName() + ".exe.Manifest", "the user's own");
+    frmStart present(locks.path());
+    EXPECT_EQ(app.read(vb::App::EXEName() + ".exe.Manifest"), "the user's own");
+    EXPECT_TRUE(prompts.msgBoxes().empty());
+
+    vb::App::SetPath(app.file("no such folder"));
+    frmStart unwritable(locks.path());
+    EXPECT_FALSE(QFile::exists(frmStart::ManifestPath()));
+    EXPECT_TRUE(prompts.msgBoxes().empty());
+}
+
+TEST_F(FrmStart, ScreenUnder800x600IsRefusedBeforeAnythingElse)
+{
+    struct Case {
+        int width, height;
+        bool accepted;
+    };
+    for (const Case& c : {Case{800, 600, true}, Case{799, 768, false}, Case{1024, 599, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        prompts.clearLog();
+        M::AppPath.clear();
+        storeTipsOption("0");
+        vb::Screen::OverrideSizePixels(c.width, c.height);
+        frmStart start(locks.path());
+        const frmStart::Outcome outcome = start.Form_Load();
+        if (c.accepted) {
+            EXPECT_EQ(outcome, frmStart::Outcome::Started);
+            EXPECT_EQ(boxesWithText(TooSmall), 0);
+            continue;
+        }
+        EXPECT_EQ(outcome, frmStart::Outcome::SmallScreen);
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        const vb::MsgBoxRequest& box = prompts.msgBoxes()[0].request;
+        EXPECT_EQ(box.text, TooSmall);
+        EXPECT_EQ(box.icon, vb::MsgIcon::Exclamation);
+        EXPECT_EQ(box.title, "Screen Resolution too small");
+        EXPECT_EQ(start.mainWindow(), nullptr);
+        EXPECT_TRUE(M::AppPath.isEmpty());
+    }
+}
+
+TEST_F(FrmStart, SecondStartIsRefusedWhileTheFirstRuns)
+{
+    storeTipsOption("0");
+    frmStart first(locks.path());
+    ASSERT_EQ(first.Form_Load(), frmStart::Outcome::Started);
+    ASSERT_NE(first.mainWindow(), nullptr);
+    prompts.clearLog();
+
+    frmStart second(locks.path());
+    EXPECT_EQ(second.Form_Load(), frmStart::Outcome::AlreadyRunning);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    const vb::MsgBoxRequest& box = prompts.msgBoxes()[0].request;
+    EXPECT_EQ(box.text, AlreadyRunning);
+    EXPECT_EQ(box.icon, vb::MsgIcon::None);
+    EXPECT_EQ(box.title, "Quillby");
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_TRUE(prompts.modals().empty());
+    // The first instance is untouched and still holds the lock.
+    EXPECT_TRUE(first.mainWindow()->isVisible());
+    frmStart third(locks.path());
+    EXPECT_EQ(third.Form_Load(), frmStart::Outcome::AlreadyRunning);
+}
+
+TEST_F(FrmStart, StartedRunSetsAppPathAndShowsTheMainWindow)
+{
+    storeTipsOption("0");
+    frmStart start(locks.path());
+    ASSERT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+    EXPECT_EQ(M::AppPath, app.path());
+    ASSERT_NE(start.mainWindow(), nullptr);
+    EXPECT_TRUE(start.mainWindow()->isVisible());
+    EXPECT_EQ(boxesWithText(AlreadyRunning), 0);
+}
+
+TEST_F(FrmStart, TipOfTheDayOpensOnlyWhenTheOptionIsOne)
+{
+    struct Case {
+        const char* stored; // nullptr: absent, which counts as 1
+        bool opens;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}, Case{"2", false}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        QFile::remove(vb::SettingsFile(vb::App::EXEName()));
+        if (c.stored)
+            storeTipsOption(c.stored);
+        prompts.clearLog();
+        tipOwner = nullptr;
+        ownerVisible = false;
+        if (c.opens)
+            answerTipWindow();
+
+        frmStart start(locks.path());
+        ASSERT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+        EXPECT_EQ(start.ShowTipsAtStartup, c.stored ? QString(c.stored).toInt() : 1);
+        if (!c.opens) {
+            EXPECT_TRUE(prompts.modals().empty());
+            continue;
+        }
+        ASSERT_EQ(prompts.modals().size(), 1u);
+        EXPECT_EQ(prompts.modals()[0].objectName, "frmTip");
+        EXPECT_EQ(prompts.modals()[0].windowTitle, "Tip of the Day");
+        EXPECT_FALSE(prompts.modals()[0].unexpected);
+        // Over the main window, which was already loaded and shown.
+        EXPECT_EQ(tipOwner, start.mainWindow());
+        EXPECT_TRUE(ownerVisible);
+        EXPECT_EQ(M::TipRequested, 0);
+    }
+}
+
+} // namespace
