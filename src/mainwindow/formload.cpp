@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace Module1Ledgr;
 
@@ -20,8 +21,9 @@ void frmLedgr1024::Form_Load()
     CenterForm(*this);
 
     if (!OpenGenInfo()) {
-        // Without its Data folder the program can neither read nor keep anything: it ends.
-        Form_Unload();
+        // Without its Data folder the program can neither read nor keep anything: it ends, as
+        // soon as the window that is being started gets its first events.
+        QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
     const mainwin::StartSettings start = mainwin::ReadStartSettings(tGenInfo);

@@ -137,6 +137,9 @@ TEST_F(FormLoad, UnusableDataFolderIsNamedAndTheStartStops)
         EXPECT_FALSE(GenInfoFile.isOpen());
         EXPECT_EQ(w.ErrorPending, 1); // nothing was put in use
         EXPECT_TRUE(Theme.isEmpty());
+        w.show(); // as the start-up window does: it closes at once
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.isVisible());
     }
 }
 
