@@ -1,13 +1,168 @@
 #include "mainwindow/frmLedgr1024.h"
 
+#include "platform/twips.h"
+
+#include <QMouseEvent>
+#include <functional>
+
+using namespace Module1Ledgr;
+
+namespace {
+
+// Watches a widget's mouse events on behalf of the window: images have no signals of their own.
+class MouseHook : public QObject {
+public:
+    using Handler = std::function<void()>;
+    enum Event { Move, Press, Click };
+
+    static void install(QWidget* widget, Event event, Handler handler)
+    {
+        if (!widget)
+            return;
+        auto* hook = new MouseHook(widget, event, std::move(handler));
+        widget->installEventFilter(hook);
+        if (event == Move)
+            widget->setMouseTracking(true);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+            // Only an event of the control itself: one that a child let through is not it.
+            if (event_ == (e->type() == QEvent::MouseMove ? Move : Press) &&
+                !widget->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+                handler_();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (event_ == Click && me->button() == Qt::LeftButton && widget->rect().contains(me->position().toPoint())) {
+                handler_();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    MouseHook(QObject* parent, Event event, Handler handler)
+        : QObject(parent), event_(event), handler_(std::move(handler))
+    {
+    }
+
+    Event event_;
+    Handler handler_;
+};
+
+bool shows(const QLabel* image, const QPixmap& picture)
+{
+    return !picture.isNull() && image->pixmap().cacheKey() == picture.cacheKey();
+}
+
+// A lit picture goes back to its normal one; any other picture stays.
+void unlight(QLabel* image, const QPixmap& lit, const QPixmap& normal)
+{
+    if (shows(image, lit))
+        image->setPixmap(normal);
+}
+
+} // namespace
+
+void frmLedgr1024::connectChrome()
+{
+    MouseHook::install(imgDown, MouseHook::Move, [this] { imgDown_MouseMove(); });
+    MouseHook::install(imgUp, MouseHook::Move, [this] { imgUp_MouseMove(); });
+    MouseHook::install(imgMin, MouseHook::Move, [this] { imgMin_MouseMove(); });
+    MouseHook::install(imgMax, MouseHook::Move, [this] { imgMax_MouseMove(); });
+    MouseHook::install(imgClose, MouseHook::Move, [this] { imgClose_MouseMove(); });
+    MouseHook::install(picBackground, MouseHook::Move, [this] { ChromeToNormal(); });
+
+    MouseHook::install(imgMin, MouseHook::Click, [this] { imgMin_Click(); });
+    MouseHook::install(imgClose, MouseHook::Click, [this] { imgClose_Click(); });
+
+    // The window is dragged by its background, its panes and the labels of the Label array.
+    const auto drag = [this] { DragForm(*this); };
+    MouseHook::install(picBackground, MouseHook::Press, drag);
+    for (const vb::ControlArray<QLabel>* panes : {&picAccts, &pictransaction, &PicGrid, &Label})
+        for (QLabel* w : *panes)
+            MouseHook::install(w, MouseHook::Press, drag);
+}
+
 void frmLedgr1024::PlaceChrome()
 {
+    const float px = float(vb::TwipsPerPixelX());
+    setLeft(imgClose, Width(picBackground) - Width(imgClose) - 5 * px);
+    setLeft(imgMax, Left(imgClose) - Width(imgMax) - px);
+    setLeft(imgMin, Left(imgMax) - Width(imgMin) - px);
+    setLeft(imgUp, Left(imgMin) - Width(imgUp) - px);
+    setLeft(imgDown, Left(imgUp) - Width(imgDown) - px);
+    setTop(imgClose, 5 * px);
+    for (QLabel* image : {imgDown, imgUp, imgMax, imgMin})
+        setTop(image, Top(imgClose));
+}
+
+void frmLedgr1024::imgDown_MouseMove()
+{
+    imgDown->setPixmap(DownHigh);
+    imgUp->setPixmap(UpNorm);
+}
+
+void frmLedgr1024::imgUp_MouseMove()
+{
+    imgUp->setPixmap(UpHigh);
+    imgDown->setPixmap(DownNorm);
+    imgMin->setPixmap(MinNorm);
+}
+
+void frmLedgr1024::imgMin_MouseMove()
+{
+    imgMin->setPixmap(MinHigh);
+    imgDown->setPixmap(DownNorm);
+    unlight(imgMax, MaxHigh, MaxNorm);
+    unlight(imgMax, MaxHighTop, MaxNormTop);
+}
+
+void frmLedgr1024::imgMax_MouseMove()
+{
+    if (shows(imgMax, MaxNorm))
+        imgMax->setPixmap(MaxHigh);
+    else if (shows(imgMax, MaxNormTop))
+        imgMax->setPixmap(MaxHighTop);
+    imgClose->setPixmap(CloseNorm);
+}
+
+void frmLedgr1024::imgClose_MouseMove()
+{
+    imgClose->setPixmap(CloseHigh);
+    unlight(imgMax, MaxHigh, MaxNorm);
+    unlight(imgMax, MaxHighTop, MaxNormTop);
+}
+
+void frmLedgr1024::ChromeToNormal()
+{
+    unlight(imgDown, DownHigh, DownNorm);
+    unlight(imgUp, UpHigh, UpNorm);
+    unlight(imgMin, MinHigh, MinNorm);
+    unlight(imgMax, MaxHigh, MaxNorm);
+    unlight(imgMax, MaxHighTop, MaxNormTop);
+    unlight(imgClose, CloseHigh, CloseNorm);
 }
 
 void frmLedgr1024::imgClose_Click()
 {
+    close(); // runs Form_Unload
 }
 
 void frmLedgr1024::imgMin_Click()
 {
+    showMinimized();
 }

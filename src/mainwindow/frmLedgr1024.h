@@ -262,6 +262,14 @@ private:
     // mainwindow/panes.cpp, fontsgrids.cpp
 
     // mainwindow/themes.cpp, chrome.cpp, formload.cpp
+    bool OpenGenInfo(); // opens "Geninfo.dat" and reads tGenInfo; false after a message
+    void connectChrome();
+    void imgDown_MouseMove();
+    void imgUp_MouseMove();
+    void imgMin_MouseMove();
+    void imgMax_MouseMove();
+    void imgClose_MouseMove();
+    void ChromeToNormal(); // the chrome step of the background's mouse move
 
     // ledger/opendataset.cpp, accountsgrid.cpp, datasets.cpp
     void ResetWorkingState();
