@@ -57,6 +57,11 @@ void frmLedgr1024::Form_Load()
 
     BackgroundPic();
     imgMax->setPixmap(MaxNormTop);
+    // The other chrome buttons start with their normal faces, as designed.
+    imgDown->setPixmap(DownNorm);
+    imgUp->setPixmap(UpNorm);
+    imgMin->setPixmap(MinNorm);
+    imgClose->setPixmap(CloseNorm);
 
     for (int i = 1; i <= 9; ++i)
         pictransaction[i]->hide();
