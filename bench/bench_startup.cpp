@@ -5,6 +5,7 @@
 // The program folder is the one the build lays out: "app" beside this executable (or beside
 // its parent folder). Each run starts from a fresh copy of the shipped Data folder.
 #include "mainwindow/frmLedgr1024.h"
+#include "records/geninforec.h"
 #include "mainwindow/module1ledgr.h"
 #include "platform/fonts.h"
 #include "platform/scriptedprompts.h"
@@ -81,6 +82,14 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
             state.SkipWithError("could not copy the shipped data");
             break;
         }
+        if (state.range(0) == 1) { // start in the sample data set
+            rec::GenInfoRec settings;
+            settings.ShowSample = 1;
+            settings.ThemeName = "Gold";
+            QFile f(program.filePath(DataFolder) + "/Geninfo.dat");
+            f.open(QIODevice::WriteOnly);
+            f.write(settings.encode());
+        }
         Module1Ledgr::AppPath = program.path();
         Module1Ledgr::ZoomStep = 0;
         PaintWatcher watcher;
@@ -108,7 +117,7 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     vb::App::SetPath(QString());
     vb::Screen::OverrideSizePixels(0, 0);
 }
-BENCHMARK(BM_MainWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_MainWindowFirstFrame)->ArgName("sample")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
 
