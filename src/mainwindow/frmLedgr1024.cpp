@@ -294,6 +294,10 @@ void frmLedgr1024::connectHandlers()
     connectAppearanceHandlers();
     connectLedgerHandlers();
     connectBudgetHandlers();
+    connectFieldHandlers();
+    connectTypeHandlers();
+    connectEntryHandlers();
+    connectRegisterHandlers();
 }
 
 void frmLedgr1024::closeEvent(QCloseEvent* e)

@@ -190,6 +190,14 @@ public:
     // Column choices of the register, search results, archive view and statement grid.
     int MemoShown[4] = {0, 0, 0, 0};
     int CatShown[4] = {0, 0, 0, 0};
+    // The transaction being saved or loaded for change.
+    int TransRecNo = 0;       // record number the save writes
+    int SavedAsNew = 0;       // 1 while a save started by "New" runs
+    vb::Currency OldAmount;   // the loaded transaction's signed amount
+    int OldBudNum = 0;        // its category
+    int OldCatGone = 0;       // its category is no longer in the list
+    int CCTwinRecNo = 0;      // a loaded card payment's twin in the card account's file
+    vb::Currency MarkedNet;   // net of the statement rows marked cleared
     // File bases of the data set in use (without ".Dat").
     QString BankFileBase, BudgetFileBase, BudTransFileBase;
     // The payee file, and the archive files while the archive view shows them.
@@ -240,6 +248,16 @@ public:
     void cmbBudItems_Click();
     void cmbCreditCards_Click();
 
+    // ---- Entering transactions: each area declares its operations and handlers in its block ---
+    // ledger/datefields.cpp, amountfields.cpp
+    bool ValidDate(QString& DateText, bool AllowBlank);
+
+    // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
+
+    // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
+
+    // ledger/registerselect.cpp, changetrans.cpp
+
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
@@ -257,6 +275,10 @@ private:
     void connectAppearanceHandlers(); // mainwindow/themes.cpp, chrome.cpp
     void connectLedgerHandlers();     // ledger/accountsgrid.cpp
     void connectBudgetHandlers();     // budget/budgetgrid.cpp
+    void connectFieldHandlers();      // ledger/datefields.cpp
+    void connectTypeHandlers();       // ledger/transtypes.cpp
+    void connectEntryHandlers();      // ledger/entersave.cpp
+    void connectRegisterHandlers();   // ledger/registerselect.cpp
 
     // ---- Private helpers, by the file that defines them -----------------------------------------
     // mainwindow/panes.cpp, fontsgrids.cpp

@@ -65,6 +65,9 @@ extern QString FundMessage;
 extern QString FundTitle;
 extern int FundCancel;
 
+// The bank statement's starting balance minus the register's (reconciliation).
+extern vb::Currency StartBalDiff;
+
 // The calculator's hand-back to the amount box that opened it.
 extern QString CalcValue;
 extern int CalcCancelled;

@@ -35,6 +35,8 @@ int TransMode = 0;
 int TipIndex = 0;
 int TipRequested = 0;
 
+vb::Currency StartBalDiff;
+
 QString FundMessage;
 QString FundTitle;
 int FundCancel = 0;

@@ -1,0 +1,1 @@
+#include "mainwindow/frmLedgr1024.h"

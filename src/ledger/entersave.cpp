@@ -1,0 +1,5 @@
+#include "mainwindow/frmLedgr1024.h"
+
+void frmLedgr1024::connectEntryHandlers()
+{
+}
