@@ -218,26 +218,3 @@ void frmLedgr1024::ClearBudgetHighlights()
     PaintGridBlock(g, 0, g->Rows() - 1, 1, g->Cols() - 1, kWhite);
     g->setRow(0);
 }
-
-void frmLedgr1024::cmbBudItems_Click()
-{
-    if (SearchView == 1)
-        return;
-    if (cmbBudItems->ListIndex() <= 0) {
-        ClearBudgetHighlights();
-        if (Label.contains(79))
-            Label[79]->hide();
-    }
-}
-
-void frmLedgr1024::cmbCreditCards_Click()
-{
-    if (SearchView == 1)
-        return;
-    if (cmbCreditCards->ListIndex() <= 0) {
-        ClearBudgetHighlights();
-        if (Label.contains(79))
-            Label[79]->hide();
-        txtBoxMemo->setText(QString());
-    }
-}

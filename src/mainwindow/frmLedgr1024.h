@@ -255,6 +255,18 @@ public:
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
 
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
+    void cmdEnterTrans_Click();
+    void cmdNew_Click();
+    void transerror();
+    void cmdTransError_Click();
+    void cmdTransError_LostFocus();
+    void budgetcheck();
+    void TransAmtCheck();
+    void Undotransaction();
+    void cmbBudItems_KeyDown(int& KeyCode, int Shift);
+    void cmbBudItems_KeyPress(int& KeyAscii);
+    void cmbCreditCards_KeyDown(int& KeyCode, int Shift);
+    void cmbCreditCards_KeyPress(int& KeyAscii);
 
     // ledger/registerselect.cpp, changetrans.cpp
 
@@ -309,4 +321,12 @@ private:
     // budget/budgetgrid.cpp, period.cpp
     void FillPeriodList();
     void ClearBudgetHighlights();
+
+    // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
+    void WriteTrans();
+    bool RefusePaymentType();      // a credit type paying a card: inline error, true
+    int ReassignedBudNum() const;  // the category a deleted one's reversal goes to, else -1
+    void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
+    void HighlightBudgetName(const QString& name);
+    bool ChosenCardIsCurrentAccount() const;
 };
