@@ -1,0 +1,143 @@
+// Saving one new transaction into an account of 32,000 transactions, as "Enter" does it: the
+// checks, the record with the account and category balances, the register reload with its
+// running balances, the accounts grid with its totals and the budget rebuild. The target is
+// well under 200 ms.
+#include "mainwindow/frmLedgr1024.h"
+#include "platform/scriptedprompts.h"
+#include "records/datafiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <type_traits>
+
+namespace {
+
+constexpr int kRecords = 32000;
+
+template <class W, class = void>
+struct HasTransactionType : std::false_type {};
+template <class W>
+struct HasTransactionType<W, std::void_t<decltype(std::declval<W&>().TransactionType())>> : std::true_type {};
+
+void WriteDataSet(const QString& dataFolder)
+{
+    rec::BankRec b;
+    b.BankNum = 1;
+    b.BankType = "CH";
+    b.BankName = "Main";
+    b.BankBalance = vb::Currency::fromDouble(5000000);
+    b.LastCheckNum = -1;
+    b.StartDate = "01/01/2024";
+    b.StartRec = 1;
+    QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
+    bank.open(QIODevice::WriteOnly);
+    bank.write(b.encode());
+
+    QByteArray budget;
+    for (int k = 1; k <= 12; ++k) {
+        rec::BudgetRec c;
+        c.BudNum = int16_t(k);
+        c.BudName = QStringLiteral("Category %1").arg(k);
+        c.BudAmount = "100";
+        c.BudBalance = vb::Currency::fromDouble(1000000);
+        budget += c.encode();
+    }
+    QFile budgetFile(dataFolder + QStringLiteral("Budget.Dat"));
+    budgetFile.open(QIODevice::WriteOnly);
+    budgetFile.write(budget);
+
+    QByteArray all;
+    all.reserve(qsizetype(kRecords) * rec::TransRecLen);
+    for (int k = 1; k <= kRecords; ++k) {
+        rec::TransRec t;
+        t.Tranno = int16_t(k);
+        t.Status = k % 3 ? "CL" : "OP";
+        t.Type = k % 2 ? "Deposit" : "1042";
+        t.TypeNum = k % 2 ? 1 : 6;
+        t.Date = QStringLiteral("%1/%2/2024").arg(k % 12 + 1, 2, 10, QLatin1Char('0')).arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
+        t.Description = QStringLiteral("Payee %1").arg(k % 97);
+        t.Memo = QStringLiteral("memo %1").arg(k);
+        t.BudName = "Category 1";
+        t.BudNum = 1;
+        t.TransClass = rec::kNormTrans;
+        t.Amount = vb::Currency::fromRaw(k % 2 ? 1234500 : -987600);
+        all += t.encode();
+    }
+    QFile trans(dataFolder + rec::TransFileName(QStringLiteral("Main")));
+    trans.open(QIODevice::WriteOnly);
+    trans.write(all);
+}
+
+void BM_SaveNewTransaction(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Data"));
+    const QString data = dir.path() + QStringLiteral("/Data/");
+    WriteDataSet(data);
+    vb::ScriptedPrompts prompts;
+    vb::PromptsInstaller installer(prompts);
+
+    using namespace Module1Ledgr;
+    AppPath = dir.path();
+    SampleMode = false;
+    NavFontName = QStringLiteral("Liberation Sans");
+    NavFontSize = 8;
+    frmLedgr1024 w;
+    QPixmap tick(12, 12);
+    tick.fill(Qt::green);
+    w.Checked = tick;
+    w.UnChecked = QPixmap(12, 12);
+    w.BankFileBase = QStringLiteral("BankAcctName");
+    w.BudgetFileBase = QStringLiteral("Budget");
+    w.BudTransFileBase = QStringLiteral("trans Budget");
+    w.initial();
+
+    QString probe = QStringLiteral("02/01/2024");
+    if (!HasTransactionType<frmLedgr1024>::value || !w.ValidDate(probe, false)) {
+        state.SkipWithError("needs ValidDate and TransactionType of the other entry areas");
+        return;
+    }
+    const QString transPath = data + rec::TransFileName(QStringLiteral("Main"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back to 32,000 transactions, so that every save appends record 32,001.
+        TransFile.close();
+        QFile::resize(transPath, qint64(kRecords) * rec::TransRecLen);
+        TransFile.open(transPath, rec::TransRecLen);
+        w.cmbType->setText(QStringLiteral("Withdrawal"));
+        w.cmbDesc->setText(QStringLiteral("Grocer"));
+        w.cmbamt[0]->setText(QStringLiteral("12.34"));
+        w.cmbDate[0]->setText(QStringLiteral("02/01/2024"));
+        w.cmbCreditCards->setListIndex(0);
+        w.cmbBudItems->setListIndex(1);
+        state.ResumeTiming();
+
+        w.cmdEnterTrans_Click();
+        QCoreApplication::processEvents();
+    }
+    if (TransFile.count() != kRecords + 1 || prompts.unexpectedCount() != 0)
+        state.SkipWithError("the transaction was not saved");
+    state.counters["records"] = kRecords;
+}
+BENCHMARK(BM_SaveNewTransaction)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
