@@ -273,28 +273,6 @@ void frmLedgr1024::FillRegisterGrid()
     g->setTopRow(selected);
 }
 
-void frmLedgr1024::SetupPayeeList()
-{
-    PayeeFile.close();
-    cmbDesc->Clear();
-    try {
-        PayeeFile.open(rec::DataFile(AppPath, rec::DataSetNames::For(SampleMode).PayeeFileBase), rec::PayeeRecLen);
-    } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
-        return;
-    }
-    cmbDesc->setSorted(true);
-    PayeeFile.scan(1, PayeeFile.count(), [&](int, const char* bytes) {
-        const rec::PayeeRec p = rec::PayeeRec::decode(bytes);
-        const QString name = p.PayeeName.trimmed();
-        if (!name.isEmpty() && p.BankNum == CurBankNum) {
-            cmbDesc->AddItem(name);
-            cmbDesc->setItemData(cmbDesc->NewIndex(), p.PayeeNum);
-        }
-        return true;
-    });
-}
-
 void frmLedgr1024::SeeCol(int g, FlexGrid* grid)
 {
     if (g < 0 || g > 3 || !grid)

@@ -253,6 +253,22 @@ public:
     bool ValidDate(QString& DateText, bool AllowBlank);
 
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
+    // Sets Type, TypeNum and Amount of tTrans from the type box and the amount box. Throws
+    // vb::OverflowError for an amount text beyond the money range.
+    void TransactionType();
+    void cmbType_Click();
+    void cmbType_DropDown();
+    void cmbType_KeyDown(int& KeyCode, int Shift);
+    void cmbType_KeyPress(int& KeyAscii);
+    void AllPayeeList();
+    void cmdAddDesc_Click();
+    void cmdDelDesc_Click();
+    void cmbDesc_KeyPress(int& KeyAscii);
+    void cmdchkno_Click();
+    void txtchkno_KeyPress(int& KeyAscii);
+    void cmbTransType_Click();
+    void cmdchknoenter_Click();
+    void txtChknoTrans_KeyPress(int& KeyAscii);
 
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
 
@@ -309,4 +325,7 @@ private:
     // budget/budgetgrid.cpp, period.cpp
     void FillPeriodList();
     void ClearBudgetHighlights();
+
+    // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
+    void FillTypeList(); // the type list and headings for the current account's kind
 };
