@@ -251,6 +251,16 @@ public:
     // ---- Entering transactions: each area declares its operations and handlers in its block ---
     // ledger/datefields.cpp, amountfields.cpp
     bool ValidDate(QString& DateText, bool AllowBlank);
+    void cmbDate_DropDown(int Index);
+    void cmbDate_KeyPress(int Index, int& KeyAscii);
+    void cmbDate_Change(int Index);
+    void cmbDate_Validate(int Index, bool& Cancel);
+    void caldate_DateClick(int Index, const QDate& DateClicked);
+    void caldate_LostFocus(int Index);
+    void lblCheck_Click(int Index);
+    void cmbamt_KeyPress(int Index, int& KeyAscii);
+    void cmbamt_Change(int Index);
+    void cmbamt_DropDown(int Index);
 
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
 
@@ -319,6 +329,10 @@ private:
     // budget/budgetgrid.cpp, period.cpp
     void FillPeriodList();
     void ClearBudgetHighlights();
+
+    // ledger/datefields.cpp, amountfields.cpp
+    void connectAmountHandlers();
+    QString AmtGoodText[8]; // each amount box's latest text that kept to the rules
 
     // ledger/registerselect.cpp, changetrans.cpp
     void PaintRegisterRows(int row1, int row2, const QColor& back);
