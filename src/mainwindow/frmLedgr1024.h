@@ -283,6 +283,16 @@ public:
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
 
     // ledger/registerselect.cpp, changetrans.cpp
+    void HiLite(FlexGrid* grid, bool Paint1, int Row1, bool Paint2, int Row2);
+    void flxgdtrans_Click();
+    void flxgdtrans_MouseDown(int Button, int Shift, float X, float Y);
+    void cmdView_MouseDown(int Button, int Shift, float X, float Y);
+    void cmdView_Click();
+    void cmdviewdate_Click();
+    void cmdMemo_Click(int Index);
+    void cmdCat_Click(int Index);
+    void GridClick();
+    QString ClipText; // the text last put on the clipboard from the register
 
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
@@ -342,4 +352,13 @@ private:
 
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
     void FillTypeList(); // the type list and headings for the current account's kind
+
+    // ledger/registerselect.cpp, changetrans.cpp
+    void PaintRegisterRows(int row1, int row2, const QColor& back);
+    void CopyRegisterRows(bool wholeGrid);
+    FlexGrid* ColumnGrid(int Index) const;
+    bool ViewPromptOpen() const;
+    void RefuseChange();
+    bool OpenCardPayment(QString& cardStatementDate);
+    void LoadChangePane(bool cardPayment, const QString& cardStatementDate);
 };
