@@ -13,16 +13,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <type_traits>
 
 namespace {
 
 constexpr int kRecords = 32000;
-
-template <class W, class = void>
-struct HasTransactionType : std::false_type {};
-template <class W>
-struct HasTransactionType<W, std::void_t<decltype(std::declval<W&>().TransactionType())>> : std::true_type {};
 
 void WriteDataSet(const QString& dataFolder)
 {
@@ -97,11 +91,6 @@ void BM_SaveNewTransaction(benchmark::State& state)
     w.BudTransFileBase = QStringLiteral("trans Budget");
     w.initial();
 
-    QString probe = QStringLiteral("02/01/2024");
-    if (!HasTransactionType<frmLedgr1024>::value || !w.ValidDate(probe, false)) {
-        state.SkipWithError("needs ValidDate and TransactionType of the other entry areas");
-        return;
-    }
     const QString transPath = data + rec::TransFileName(QStringLiteral("Main"));
     for (auto _ : state) {
         state.PauseTiming();

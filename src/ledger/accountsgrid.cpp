@@ -195,7 +195,8 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
             return;
         }
         MakeAccountCurrent(bankNum);
-        cmbDate[9]->setText(CurStartDate);
+        if (cmdviewdate->isHidden())
+            cmbDate[9]->setText(CurStartDate);
         transrecnum = 0;
         PaintAccountRows(r);
         OpenTransPayeeFiles();

@@ -1,1 +1,169 @@
+// The eight amount boxes of the main window: the key filter, the change handler with the
+// amount limit and the texts and figures that follow an amount, and the calculator drop-down.
 #include "mainwindow/frmLedgr1024.h"
+
+#include "calculator/frmcalculator.h"
+#include "ledger/amountcheck.h"
+#include "platform/prompts.h"
+#include "platform/vbnumbers.h"
+#include "platform/vbstrings.h"
+
+#include <cmath>
+
+using namespace Module1Ledgr;
+
+namespace {
+
+const QString kAny = QStringLiteral("Any");
+
+// The statement balances take a sign.
+bool TakesSign(int box) { return box == 6 || box == 7; }
+// The entry pane's amount boxes, which hold "Any" while it serves as the search form.
+bool IsSearchAmount(int box) { return box == 0 || box == 5; }
+
+vb::Currency CurrencyOf(const QString& text)
+{
+    vb::Currency c;
+    vb::Currency::tryFromDouble(vb::Val(text), c);
+    return c;
+}
+
+// The statement pane's figures after the ending balance changed: the computed ending balance
+// (the register's starting balance plus the cleared rows), the difference to the statement,
+// whether it is over or under, and the balanced label.
+void ShowStatementFigures(frmLedgr1024& w)
+{
+    vb::Currency computed, diff;
+    if (!vb::Currency::tryAdd(CurrencyOf(w.txtat[0]->Text()), w.MarkedNet, computed))
+        return;
+    w.txtat[1]->setText(vb::Format0_00(computed.toDouble()));
+    if (!vb::Currency::trySub(CurrencyOf(w.cmbamt[7]->Text()), CurrencyOf(w.txtat[1]->Text()), diff))
+        return;
+    w.txtat[2]->setText(vb::Format0_00(std::abs(diff.toDouble())));
+    if (diff.raw() < 0) {
+        w.txtat[2]->show();
+        w.Label[77]->setText(QStringLiteral("Balance over by"));
+    } else if (diff.raw() > 0) {
+        w.txtat[2]->show();
+        w.Label[77]->setText(QStringLiteral("Balance under by"));
+    } else {
+        w.txtat[2]->hide();
+        w.Label[77]->setText(QString());
+    }
+    if (vb::Val(w.txtat[2]->Text()) == 0) {
+        vb::Beep();
+        w.Label[34]->show();
+    } else {
+        w.Label[34]->hide();
+    }
+}
+
+} // namespace
+
+void frmLedgr1024::connectAmountHandlers()
+{
+    for (auto it = cmbamt.begin(); it != cmbamt.end(); ++it) {
+        const int i = it.index();
+        vb::ComboBox* box = *it;
+        box->setDropDownReplacesList(true);
+        if (i >= 0 && i < 8)
+            AmtGoodText[i] = box->Text();
+        connect(box, &vb::ComboBox::KeyPress, this, [this, i](int& k) { cmbamt_KeyPress(i, k); });
+        connect(box, &vb::ComboBox::Change, this, [this, i] { cmbamt_Change(i); });
+        connect(box, &vb::ComboBox::DropDown, this, [this, i] { cmbamt_DropDown(i); });
+    }
+}
+
+void frmLedgr1024::cmbamt_KeyPress(int Index, int& KeyAscii)
+{
+    vb::ComboBox* box = cmbamt[Index];
+    if (!box)
+        return;
+    if (ledger::OverAmountLimit(box->Text())) {
+        KeyAscii = 0;
+        ledger::ShowAmountLimitMessage();
+        box->setText(QString());
+        return;
+    }
+    if (box->Text() == kAny)
+        box->setText(QString());
+    if (TakesSign(Index))
+        AllowNegAmt = 1;
+    switch (ledger::JudgeAmountKey(KeyAscii, box->Text(), AllowNegAmt == 1)) {
+    case ledger::AmountKey::Pass:
+        break;
+    case ledger::AmountKey::DropWithBeep:
+        KeyAscii = 0;
+        vb::Beep();
+        break;
+    case ledger::AmountKey::Drop:
+        KeyAscii = 0;
+        if (IsSearchAmount(Index) && SearchView == 1)
+            box->setText(kAny);
+        break;
+    }
+    AllowNegAmt = 0;
+}
+
+void frmLedgr1024::cmbamt_Change(int Index)
+{
+    vb::ComboBox* box = cmbamt[Index];
+    if (!box || Index < 0 || Index > 7)
+        return;
+    const QString text = box->Text();
+    // Typing keeps to the rules by the key filter; a pasted or handed-back text is judged whole
+    // and, when it breaks them, the box gets back what it held before.
+    if (!ledger::AmountTextAllowed(text, TakesSign(Index), IsSearchAmount(Index))) {
+        vb::Beep();
+        box->setText(AmtGoodText[Index]);
+        return;
+    }
+    AmtGoodText[Index] = text;
+    if (ledger::OverAmountLimit(text)) {
+        ledger::ShowAmountLimitMessage();
+        box->setText(QString());
+        return;
+    }
+    if (BudTransLoading == 1)
+        return;
+    switch (Index) {
+    case 3: {
+        const QString amount = vb::Trim(text);
+        const QString shown = amount.isEmpty() ? QString() : vb::FormatCurrency(CurrencyOf(amount));
+        txtBudTransDesc->setText(QStringLiteral("Transfer ") + shown + QStringLiteral(" from ") +
+                                 cmbBudFrom->Text() + QStringLiteral(" to ") + cmbBudTo->Text());
+        break;
+    }
+    case 6:
+        vb::Currency::trySub(CurrencyOf(text), CurrencyOf(txtat[0]->Text()), StartBalDiff);
+        break;
+    case 7:
+        ShowStatementFigures(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmLedgr1024::cmbamt_DropDown(int Index)
+{
+    vb::ComboBox* box = cmbamt[Index];
+    if (!box)
+        return;
+    if (ErrorPending == 1) {
+        vb::Beep();
+        return;
+    }
+    // The period transfer and its removal move the whole budget total, which is fixed.
+    if (Index == 3 && ((optMthlyTrans && optMthlyTrans->isChecked()) ||
+                       (optRemMonTransfer && optRemMonTransfer->isChecked())))
+        return;
+    if (TakesSign(Index))
+        AllowNegAmt = 1;
+    // The value handed back goes through cmbamt_Change like a typed one.
+    if (const auto value = frmCalculator::OpenForAmount(this))
+        box->setText(*value);
+    if (SearchView == 1 && vb::Trim(CalcValue).isEmpty() && IsSearchAmount(Index))
+        box->setText(kAny);
+    AllowNegAmt = 0;
+}

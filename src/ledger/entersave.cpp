@@ -12,7 +12,6 @@
 #include <QFocusEvent>
 #include <functional>
 #include <limits>
-#include <type_traits>
 #include <utility>
 
 using namespace Module1Ledgr;
@@ -21,19 +20,6 @@ namespace {
 
 const QString kTick = QString(QChar(252)); // the tick of the Wingdings font
 const QString kNotSavedTitle = QStringLiteral("Transaction Not Saved");
-
-// calls TransactionType (comes with transaction types); until it is declared the type step is
-// skipped, and it is called as soon as it is.
-template <class W, class = void>
-struct HasTransactionType : std::false_type {};
-template <class W>
-struct HasTransactionType<W, std::void_t<decltype(std::declval<W&>().TransactionType())>> : std::true_type {};
-template <class W>
-void RunTransactionType(W& w)
-{
-    if constexpr (HasTransactionType<W>::value)
-        w.TransactionType();
-}
 
 // Runs a function when its widget loses the focus.
 class FocusOutFilter : public QObject {
@@ -136,7 +122,7 @@ void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
     if (!change)
         tTrans = ledger::BlankTrans();
     const QString oldType = tTrans.Type.str();
-    RunTransactionType(w);
+    w.TransactionType();
 
     const QString bankType = CurBankType.trimmed();
     lastCheck = CurLastCheckNum;

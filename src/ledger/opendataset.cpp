@@ -240,8 +240,11 @@ void frmLedgr1024::FillRegisterGrid()
         g->setRedraw(true);
         return;
     }
-    cmbDate[9]->setText(vb::Trim(CurStartDate));
-    Label[86]->setText(CurBankName);
+    // While the view prompt is open its box keeps what the user chose ("All" or a date).
+    if (cmdviewdate->isHidden()) {
+        cmbDate[9]->setText(vb::Trim(CurStartDate));
+        Label[86]->setText(CurBankName);
+    }
 
     const int start = CurStartRec;
     g->setRows(std::max(kRegisterMinRows, count - start + 2));
@@ -271,28 +274,6 @@ void frmLedgr1024::FillRegisterGrid()
     FinishGridRows(g);
     g->setRedraw(true);
     g->setTopRow(selected);
-}
-
-void frmLedgr1024::SetupPayeeList()
-{
-    PayeeFile.close();
-    cmbDesc->Clear();
-    try {
-        PayeeFile.open(rec::DataFile(AppPath, rec::DataSetNames::For(SampleMode).PayeeFileBase), rec::PayeeRecLen);
-    } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
-        return;
-    }
-    cmbDesc->setSorted(true);
-    PayeeFile.scan(1, PayeeFile.count(), [&](int, const char* bytes) {
-        const rec::PayeeRec p = rec::PayeeRec::decode(bytes);
-        const QString name = p.PayeeName.trimmed();
-        if (!name.isEmpty() && p.BankNum == CurBankNum) {
-            cmbDesc->AddItem(name);
-            cmbDesc->setItemData(cmbDesc->NewIndex(), p.PayeeNum);
-        }
-        return true;
-    });
 }
 
 void frmLedgr1024::SeeCol(int g, FlexGrid* grid)

@@ -251,8 +251,34 @@ public:
     // ---- Entering transactions: each area declares its operations and handlers in its block ---
     // ledger/datefields.cpp, amountfields.cpp
     bool ValidDate(QString& DateText, bool AllowBlank);
+    void cmbDate_DropDown(int Index);
+    void cmbDate_KeyPress(int Index, int& KeyAscii);
+    void cmbDate_Change(int Index);
+    void cmbDate_Validate(int Index, bool& Cancel);
+    void caldate_DateClick(int Index, const QDate& DateClicked);
+    void caldate_LostFocus(int Index);
+    void lblCheck_Click(int Index);
+    void cmbamt_KeyPress(int Index, int& KeyAscii);
+    void cmbamt_Change(int Index);
+    void cmbamt_DropDown(int Index);
 
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
+    // Sets Type, TypeNum and Amount of tTrans from the type box and the amount box. Throws
+    // vb::OverflowError for an amount text beyond the money range.
+    void TransactionType();
+    void cmbType_Click();
+    void cmbType_DropDown();
+    void cmbType_KeyDown(int& KeyCode, int Shift);
+    void cmbType_KeyPress(int& KeyAscii);
+    void AllPayeeList();
+    void cmdAddDesc_Click();
+    void cmdDelDesc_Click();
+    void cmbDesc_KeyPress(int& KeyAscii);
+    void cmdchkno_Click();
+    void txtchkno_KeyPress(int& KeyAscii);
+    void cmbTransType_Click();
+    void cmdchknoenter_Click();
+    void txtChknoTrans_KeyPress(int& KeyAscii);
 
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
     void cmdEnterTrans_Click();
@@ -269,6 +295,16 @@ public:
     void cmbCreditCards_KeyPress(int& KeyAscii);
 
     // ledger/registerselect.cpp, changetrans.cpp
+    void HiLite(FlexGrid* grid, bool Paint1, int Row1, bool Paint2, int Row2);
+    void flxgdtrans_Click();
+    void flxgdtrans_MouseDown(int Button, int Shift, float X, float Y);
+    void cmdView_MouseDown(int Button, int Shift, float X, float Y);
+    void cmdView_Click();
+    void cmdviewdate_Click();
+    void cmdMemo_Click(int Index);
+    void cmdCat_Click(int Index);
+    void GridClick();
+    QString ClipText; // the text last put on the clipboard from the register
 
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
@@ -321,6 +357,22 @@ private:
     // budget/budgetgrid.cpp, period.cpp
     void FillPeriodList();
     void ClearBudgetHighlights();
+
+    // ledger/datefields.cpp, amountfields.cpp
+    void connectAmountHandlers();
+    QString AmtGoodText[8]; // each amount box's latest text that kept to the rules
+
+    // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
+    void FillTypeList(); // the type list and headings for the current account's kind
+
+    // ledger/registerselect.cpp, changetrans.cpp
+    void PaintRegisterRows(int row1, int row2, const QColor& back);
+    void CopyRegisterRows(bool wholeGrid);
+    FlexGrid* ColumnGrid(int Index) const;
+    bool ViewPromptOpen() const;
+    void RefuseChange();
+    bool OpenCardPayment(QString& cardStatementDate);
+    void LoadChangePane(bool cardPayment, const QString& cardStatementDate);
 
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
     void WriteTrans();

@@ -48,7 +48,6 @@ protected:
 
 TEST_F(EnterSave, NewWithdrawalWritesEveryFieldTheAccountAndTheFlooredCategory)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     open();
     const QByteArray others = folder.read("Data/Budget.Dat").mid(rec::BudgetRecLen);
@@ -68,7 +67,6 @@ TEST_F(EnterSave, NewWithdrawalWritesEveryFieldTheAccountAndTheFlooredCategory)
 
 TEST_F(EnterSave, CheckRecordsItsNumberAsTheLastCheck)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     open();
     fill("Check #501", "12.5");
@@ -81,7 +79,6 @@ TEST_F(EnterSave, CheckRecordsItsNumberAsTheLastCheck)
 
 TEST_F(EnterSave, ChargeInACardAccountMovesBothCategoriesAndTheCard)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     open(2);
     fill("Charge", "30", "Food");
@@ -101,7 +98,6 @@ TEST_F(EnterSave, ChargeInACardAccountMovesBothCategoriesAndTheCard)
 
 TEST_F(EnterSave, CardPaymentToACardWithALongNameLandsInItsOwnFile)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     open();
     fill("Withdrawal", "50", "-- None --", kLongCard.left(20));
@@ -142,7 +138,6 @@ TEST_F(EnterSave, CardPaymentToACardWithALongNameLandsInItsOwnFile)
 
 TEST_F(EnterSave, ChangeOfAmountAndCategoryReversesTheOldEffectExactly)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 950), Bank(2, "CC", "Visa", -200),
                                                     Bank(3, "CC", kLongCard, -100)});
@@ -165,7 +160,6 @@ TEST_F(EnterSave, ChangeOfAmountAndCategoryReversesTheOldEffectExactly)
 
 TEST_F(EnterSave, ChangedPaymentKeepsItsTwinOrRetiresItWhenTheCardChanges)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 950), Bank(2, "CC", "Visa", -150),
                                                     Bank(3, "CC", kLongCard, -100)});
@@ -194,7 +188,6 @@ TEST_F(EnterSave, ChangedPaymentKeepsItsTwinOrRetiresItWhenTheCardChanges)
 
 TEST_F(EnterSave, NewCardPaymentNeverReusesAnOlderTwin)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     writePaymentToVisa(50);
     open();
@@ -207,7 +200,6 @@ TEST_F(EnterSave, NewCardPaymentNeverReusesAnOlderTwin)
 
 TEST_F(EnterSave, NewSavesTheLoadedTransactionAsAnotherOneAndReversesNothing)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     writeTrans("Checking", {start(1000), entry(-50, 1, "Food")});
     open();
@@ -255,10 +247,16 @@ TEST_F(EnterSave, EntriesTheFormRefusesWriteNothing)
                  {"Grocer", "abc", 1, "Enter the amount as a number without a sign"},
                  {"Grocer", "1,000", 1, "Enter the amount as a number without a sign"}};
     for (const Case& c : cases) {
-        fill("Withdrawal", c.amount, "Food", "-- None --", c.payee);
+        SCOPED_TRACE(c.amount);
+        fill("Withdrawal", "10", "Food", "-- None --", c.payee);
+        {
+            // Text that got past the amount box's own rules, as text set in code can.
+            const QSignalBlocker quiet(w->cmbamt[0]);
+            w->cmbamt[0]->setText(c.amount);
+        }
         w->cmbBudItems->setListIndex(c.budIndex);
         w->cmdEnterTrans_Click();
-        EXPECT_EQ(w->lblTranserror->text(), c.message);
+        EXPECT_EQ(w->lblTranserror->text().toStdString(), c.message);
         EXPECT_EQ(w->ErrorPending, 1);
         const int beeps = prompts.beeps();
         w->cmdEnterTrans_Click(); // the error waits for its OK
@@ -270,7 +268,6 @@ TEST_F(EnterSave, EntriesTheFormRefusesWriteNothing)
 
 TEST_F(EnterSave, SavesThatCannotBeCompletedAreRefusedBeforeAnythingIsWritten)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     open();
     // The card's file is missing: the message names it and the checking account keeps its balance.
@@ -299,7 +296,6 @@ TEST_F(EnterSave, SavesThatCannotBeCompletedAreRefusedBeforeAnythingIsWritten)
 
 TEST_F(EnterSave, AFullTransactionFileIsRefused)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     writeTrans("Checking", std::vector<rec::TransRec>(vb::RecordFile::MaxRecords, start(1000)));
     open();
@@ -313,7 +309,6 @@ TEST_F(EnterSave, AFullTransactionFileIsRefused)
 
 TEST_F(EnterSave, CreditPayingACardIsRefusedInACardAccountToo)
 {
-    REQUIRE_ENTRY_SERVICES();
     writeStandardSet();
     open(2);
     const auto before = snapshot();

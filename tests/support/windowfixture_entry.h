@@ -8,16 +8,10 @@
 #include "support/windowfixture_data.h"
 
 #include <QDir>
-#include <type_traits>
 
 namespace entryfixture {
 
 using namespace datafixture;
-
-template <class W, class = void>
-struct HasTransactionType : std::false_type {};
-template <class W>
-struct HasTransactionType<W, std::void_t<decltype(std::declval<W&>().TransactionType())>> : std::true_type {};
 
 inline const QString kLongCard = QStringLiteral("Travelers Rewards Card One"); // 26 characters
 
@@ -139,19 +133,8 @@ protected:
             out[f] = folder.read("Data/" + f);
         return out;
     }
-
-    // Whether the save can run here: the date check and the type step of the other entry areas.
-    bool entryServicesReady()
-    {
-        QString probe = QStringLiteral("02/01/2024");
-        return HasTransactionType<frmLedgr1024>::value && w->ValidDate(probe, false);
-    }
 };
 
 inline vb::Currency C(double v) { return vb::Currency::fromDouble(v); }
 
 } // namespace entryfixture
-
-#define REQUIRE_ENTRY_SERVICES()                                                                           \
-    if (!entryServicesReady())                                                                             \
-    GTEST_SKIP() << "needs ValidDate and TransactionType of the date-field and transaction-type areas"

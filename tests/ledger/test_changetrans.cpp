@@ -1,0 +1,267 @@
+#include "platform/fonts.h"
+#include "support/windowfixture_regsel.h"
+
+using namespace regselfixture;
+using namespace Module1Ledgr;
+
+using ChangeTrans = RegisterWindowTest;
+
+TEST_F(ChangeTrans, AnOrdinaryEntryIsLoadedForChange)
+{
+    writePaymentSet();
+    openSet();
+    ASSERT_EQ(CurBankName, "Main");
+
+    openRow(2);
+    EXPECT_EQ(transrecnum, 2);
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(w->cmbType->Text(), "Withdrawal");
+    EXPECT_EQ(w->cmbDate[0]->Text(), "01/15/24");
+    EXPECT_EQ(w->cmbDesc->Text(), "Grocer");
+    EXPECT_EQ(w->cmbamt[0]->Text(), "25.5");
+    EXPECT_EQ(w->txtBoxMemo->Text(), "memo");
+    EXPECT_EQ(w->cmbBudItems->Text(), "Food");
+    EXPECT_EQ(w->cmbBudItems->ListIndex(), 1);
+    EXPECT_EQ(w->OldAmount, Money(-25.5));
+    EXPECT_EQ(w->OldBudNum, 1);
+    EXPECT_EQ(w->OldCatGone, 0);
+    EXPECT_EQ(AllowNegAmt, 0);
+    EXPECT_EQ(w->cmdEnterTrans->text(), "Change");
+    EXPECT_FALSE(w->cmdNew->isHidden());
+    EXPECT_EQ(w->Label[61]->text(), "Change Transaction in");
+    EXPECT_TRUE(vb::IsTickText(w->lblCheck[0]->text()));
+    EXPECT_FALSE(w->lblCheck[0]->isHidden());
+    EXPECT_EQ(w->cmbDate[8]->Text(), "02/05/24");
+    EXPECT_FALSE(w->cmbDate[8]->isHidden());
+    EXPECT_FALSE(w->Label[49]->isHidden());
+    EXPECT_FALSE(w->Label[33]->isHidden());
+    EXPECT_TRUE(w->optcreditchng->isHidden());
+    EXPECT_FALSE(w->cmbType->Locked());
+    EXPECT_TRUE(w->Label[79]->isHidden());
+}
+
+TEST_F(ChangeTrans, StartingBalanceChecksAndDeletedCategories)
+{
+    writePaymentSet();
+    openSet();
+
+    // Record 1: type, category and card locked; the sign preselected.
+    openRow(1);
+    EXPECT_TRUE(w->cmbType->Locked());
+    EXPECT_TRUE(w->cmbBudItems->Locked());
+    EXPECT_TRUE(w->cmbCreditCards->Locked());
+    EXPECT_TRUE(w->optcreditchng->isChecked());
+    EXPECT_FALSE(w->optcreditchng->isHidden());
+    EXPECT_FALSE(w->optdebitchng->isHidden());
+    EXPECT_EQ(w->cmbamt[0]->Text(), "500");
+
+    // A check shows its number after "Check #"; an open record has no tick.
+    openRow(3);
+    EXPECT_FALSE(w->cmbType->Locked());
+    EXPECT_EQ(w->cmbType->Text(), "Check #1042");
+    EXPECT_TRUE(w->optdebitchng->isHidden());
+    EXPECT_EQ(w->lblCheck[0]->text(), "");
+    EXPECT_TRUE(w->Label[33]->isHidden());
+    EXPECT_EQ(w->cmbDate[8]->Text(), "");
+
+    // A category no longer in the list: still loaded, with the warning over the empty box.
+    const int beeps = prompts.beeps();
+    openRow(5);
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(transrecnum, 5);
+    EXPECT_EQ(w->OldCatGone, -1);
+    EXPECT_EQ(w->OldBudNum, 3);
+    EXPECT_EQ(w->cmbBudItems->Text(), "");
+    EXPECT_EQ(w->cmbBudItems->ListIndex(), -1);
+    EXPECT_FALSE(w->Label[79]->isHidden());
+    EXPECT_EQ(w->Label[79]->text(), "Budget Category \"Hobbies\" has been deleted");
+    EXPECT_TRUE(w->Label[79]->autoFillBackground());
+    EXPECT_EQ(prompts.beeps(), beeps + 1);
+
+    // The next record without a category is not taken for one whose category is gone.
+    openRow(3);
+    EXPECT_EQ(w->OldCatGone, 0);
+    EXPECT_TRUE(w->Label[79]->isHidden());
+
+    // An empty row clears the pane back to new mode.
+    openRow(8);
+    EXPECT_EQ(TransMode, 0);
+    EXPECT_EQ(transrecnum, 0);
+    EXPECT_EQ(w->cmdEnterTrans->text(), "Enter");
+}
+
+TEST_F(ChangeTrans, ARegisterClickWhileAMessageWaitsOnlyBeeps)
+{
+    writePaymentSet();
+    openSet();
+    w->ErrorPending = 1;
+    const int beeps = prompts.beeps();
+    openRow(2);
+    EXPECT_EQ(prompts.beeps(), beeps + 1);
+    EXPECT_EQ(transrecnum, 0);
+    EXPECT_EQ(TransMode, 0);
+}
+
+TEST_F(ChangeTrans, ACardPaymentFromTheBankSideWritesTheCurrentNamesIntoItOnly)
+{
+    writePaymentSet();
+    openSet();
+    const QByteArray cardFile = fileBytes("trans Card.Dat");
+
+    openRow(4);
+    EXPECT_EQ(transrecnum, 4);
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(w->CCTwinRecNo, 2);
+    EXPECT_EQ(w->OldAmount, Money(-50));
+    EXPECT_EQ(w->OldBudNum, 2);
+    EXPECT_EQ(w->cmbCreditCards->Text(), "Card");
+    EXPECT_GT(w->cmbCreditCards->ListIndex(), 0);
+    EXPECT_TRUE(w->cmbCreditCards->Locked());
+    EXPECT_TRUE(w->cmbBudItems->isHidden());
+    EXPECT_EQ(w->Label[6]->text(), "Credit Card Statement Date");
+    EXPECT_FALSE(w->cmbDate[12]->isHidden());
+    EXPECT_EQ(w->cmbDate[12]->Text(), "02/01/24");
+    EXPECT_TRUE(vb::IsTickText(w->lblCheck[1]->text()));
+    EXPECT_FALSE(w->lblCheck[1]->isHidden());
+    EXPECT_EQ(w->txtBoxMemo->Text(), "January bill");
+
+    rec::TransRec bankSide = CardPayment(-50, 4, 2, "Main");
+    bankSide.Memo = "January bill";
+    bankSide.Tranno = 4;
+    EXPECT_EQ(transRecord("Main", 4).encode(), bankSide.encode());
+    EXPECT_EQ(fileBytes("trans Card.Dat"), cardFile);
+}
+
+TEST_F(ChangeTrans, ACardPaymentFromTheCardSideOpensItsBankSideInThePayingAccount)
+{
+    writePaymentSet();
+    openSet();
+    // The card becomes current as a click on its account row makes it.
+    tBank = BankFile.get<rec::BankRec>(2);
+    CurBankNum = 2;
+    CurBankName = "Card";
+    CurBankType = "CC";
+    CurBankBalance = Money(-50);
+    CurStartRec = 1;
+    transrecnum = 0;
+    w->OpenTransPayeeFiles();
+    ASSERT_EQ(w->flxgdtrans->TextMatrix(2, 1), "Payment");
+    const rec::TransRec bankSide = transRecord("Main", 4);
+
+    openRow(2);
+    EXPECT_EQ(CurBankName, "Main");
+    EXPECT_EQ(CurBankNum, 1);
+    EXPECT_EQ(CurBankType, "CH");
+    EXPECT_EQ(tBank.BankName.trimmed(), "Main");
+    EXPECT_EQ(transrecnum, 4);
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(w->CCTwinRecNo, 2);
+    EXPECT_EQ(TransFile.path(), dataFile("trans Main.Dat"));
+    EXPECT_EQ(w->flxgdtrans->TextMatrix(4, 3), "Card Co");
+    EXPECT_EQ(w->SelAnchorRow, 4);
+    EXPECT_EQ(w->cmbCreditCards->Text(), "Card");
+    EXPECT_EQ(w->cmbDate[12]->Text(), "02/01/24");
+    EXPECT_EQ(w->cmbamt[0]->Text(), "50");
+    EXPECT_EQ(w->cmdEnterTrans->text(), "Change");
+
+    rec::TransRec twin = CardPayment(50, 4, 2, "Main", "CL", "02/01/2024");
+    twin.Tranno = 2;
+    EXPECT_EQ(transRecord("Card", 2).encode(), twin.encode());
+    rec::TransRec renamed = bankSide;
+    renamed.PaidFromBankName = "Main";
+    EXPECT_EQ(transRecord("Main", 4).encode(), renamed.encode());
+}
+
+TEST_F(ChangeTrans, BrokenOrDeletedOtherAccountsAreRefusedAndNothingIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+    };
+    const std::vector<Case> cases = {
+        {"card account deleted", [this] { writePaymentSet("Deleted"); }},
+        {"card file missing", [this] { QFile::remove(dataFile("trans Card.Dat")); }},
+        {"twin past the card file",
+         [this] {
+             rec::TransRec p = transRecord("Main", 4);
+             p.PaidToBankTransRecNum = 3;
+             QByteArray bytes = fileBytes("trans Main.Dat");
+             bytes.replace(3 * rec::TransRecLen, rec::TransRecLen, p.encode());
+             folder.write("Data/trans Main.Dat", bytes);
+         }},
+        {"twin pointing elsewhere",
+         [this] {
+             rec::TransRec twin = transRecord("Card", 2);
+             twin.PaidFromBankTransRecNum = 3;
+             QByteArray bytes = fileBytes("trans Card.Dat");
+             bytes.replace(rec::TransRecLen, rec::TransRecLen, twin.encode());
+             folder.write("Data/trans Card.Dat", bytes);
+         }},
+        {"card account past the bank file",
+         [this] {
+             rec::TransRec p = transRecord("Main", 4);
+             p.PaidToBankNum = 9;
+             QByteArray bytes = fileBytes("trans Main.Dat");
+             bytes.replace(3 * rec::TransRecLen, rec::TransRecLen, p.encode());
+             folder.write("Data/trans Main.Dat", bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePaymentSet();
+        c.breakIt();
+        openSet();
+        w->ShowGridForm(1);
+        const QByteArray mainFile = fileBytes("trans Main.Dat"), cardFile = fileBytes("trans Card.Dat");
+        // A change under way must not survive the refusal.
+        openRow(2);
+        ASSERT_EQ(TransMode, 1);
+        const int beeps = prompts.beeps();
+
+        openRow(4);
+        EXPECT_FALSE(w->Label[91]->isHidden());
+        EXPECT_EQ(w->Label[91]->text(), "Transaction cannot be changed - the Bank Account has been deleted.");
+        EXPECT_EQ(prompts.beeps(), beeps + 1);
+        EXPECT_TRUE(w->Timer1->Enabled());
+        EXPECT_EQ(w->Timer1->Interval(), 7000);
+        EXPECT_EQ(TransMode, 0);
+        EXPECT_EQ(transrecnum, 0);
+        EXPECT_EQ(w->cmdEnterTrans->text(), "Enter");
+        EXPECT_EQ(w->cmbamt[0]->Text(), "");
+        EXPECT_EQ(fileBytes("trans Main.Dat"), mainFile);
+        EXPECT_EQ(fileBytes("trans Card.Dat"), cardFile);
+        EXPECT_EQ(CurBankName, "Main");
+
+        w->Timer1_Timer();
+        EXPECT_TRUE(w->Label[91]->isHidden());
+    }
+}
+
+TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsGetsTheirNames)
+{
+    writePaymentSet();
+    rec::TransRec transfer = Trans(-30, "OP", "na", "02/02/2024", "To savings");
+    transfer.TransClass = rec::kTransferTo;
+    transfer.PaidFromBankName = "Old Main";
+    transfer.PaidFromBankNum = 1;
+    transfer.PaidToBankName = "Card";
+    transfer.PaidToBankNum = 2;
+    QByteArray mainFile = fileBytes("trans Main.Dat");
+    transfer.Tranno = 6;
+    mainFile += transfer.encode();
+    folder.write("Data/trans Main.Dat", mainFile);
+    writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Deleted", 0)});
+    openSet();
+    w->ShowGridForm(1);
+
+    openRow(6);
+    EXPECT_FALSE(w->Label[91]->isHidden());
+    EXPECT_EQ(fileBytes("trans Main.Dat"), mainFile);
+
+    writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Card", 0)});
+    openSet();
+    openRow(6);
+    rec::TransRec named = transfer;
+    named.PaidFromBankName = "Main";
+    EXPECT_EQ(transRecord("Main", 6).encode(), named.encode());
+}
