@@ -241,10 +241,9 @@ void frmLedgr1024::FillRegisterGrid()
         return;
     }
     // While the view prompt is open its box keeps what the user chose ("All" or a date).
-    if (cmdviewdate->isHidden()) {
+    if (cmdviewdate->isHidden())
         cmbDate[9]->setText(vb::Trim(CurStartDate));
-        Label[86]->setText(CurBankName);
-    }
+    Label[86]->setText(CurBankName);
 
     const int start = CurStartRec;
     g->setRows(std::max(kRegisterMinRows, count - start + 2));

@@ -104,6 +104,10 @@ TEST_F(RegisterSelect, ViewAllStartsAtTheFirstRecordAndKeepsThePromptOpenWithAll
     EXPECT_EQ(w->cmbDate[9]->Text(), "All");
     EXPECT_EQ(w->Label[86]->text(), "Main");
     EXPECT_TRUE(prompts.msgBoxes().empty());
+
+    // Any other reload while the prompt is open (a save, an account click) keeps "All" too.
+    w->OpenTransPayeeFiles();
+    EXPECT_EQ(w->cmbDate[9]->Text(), "All");
 }
 
 TEST_F(RegisterSelect, ViewWithoutAnAccountDoesNothing)
