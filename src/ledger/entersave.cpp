@@ -4,6 +4,8 @@
 // pane's inline error.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "ledger/datecheck.h"
+
 #include "ledger/savetrans.h"
 #include "platform/prompts.h"
 #include "records/datafiles.h"
@@ -42,13 +44,6 @@ public:
 private:
     std::function<void()> onFocusOut_;
 };
-
-void ShowInvalidDate()
-{
-    vb::MsgBox(QStringLiteral("Please insert a date in the format:\r\n\r\n    mm/dd/yy or mm/dd/yyyy \r\n\r\n"
-                              " or use the dropdown Calendar."),
-               vb::vbOKOnly, QStringLiteral(" Not a valid date!"));
-}
 
 void ShowNotSaved(const QString& message)
 {
@@ -338,7 +333,7 @@ void frmLedgr1024::cmdEnterTrans_Click()
     }
     QString date = cmbDate[0]->Text();
     if (!ValidDate(date, false)) {
-        ShowInvalidDate();
+        ledger::ShowInvalidDateMessage();
         return;
     }
 
@@ -372,7 +367,7 @@ void frmLedgr1024::cmdEnterTrans_Click()
         QString clearDate = cmbDate[8]->Text();
         QString cardDate = cmbDate[12]->Text();
         if (!ValidDate(clearDate, true) || !ValidDate(cardDate, true)) {
-            ShowInvalidDate();
+            ledger::ShowInvalidDateMessage();
             return;
         }
         if (!ledger::SaveBatch::InFile(TransFile, transrecnum)) {
