@@ -2,6 +2,9 @@
 // budget-transfer list.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+#include "records/readall.h"
+
 #include "budget/budgetrows.h"
 #include "platform/twips.h"
 #include "records/datafiles.h"
@@ -10,24 +13,10 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kHighlight = vb::FromVbColor(0xE1FFFF);
-const QColor kWhite = vb::FromVbColor(0xFFFFFF);
-const QColor kRed = vb::FromVbColor(0x0000FF);
 constexpr int kBudgetStartRows = 10;
 constexpr int kBudgetMinVisibleRows = 9;
 constexpr int kTransferStartRows = 14;
 constexpr int kTransferMinRows = 12;
-
-std::vector<rec::BudgetRec> ReadBudgetRecords(const vb::RecordFile& file)
-{
-    std::vector<rec::BudgetRec> records;
-    records.reserve(size_t(file.count()));
-    file.scan(1, file.count(), [&](int, const char* bytes) {
-        records.push_back(rec::BudgetRec::decode(bytes));
-        return true;
-    });
-    return records;
-}
 
 void FillList(vb::ComboBox* box, const std::vector<budget::ListItem>& items)
 {
@@ -76,7 +65,7 @@ void frmLedgr1024::Budget()
     AddFirstEntry(cmbBudFrom, QStringLiteral("-- Disposable Cash --"));
     AddFirstEntry(cmbBudTo, QStringLiteral("-- Disposable Cash --"));
 
-    const budget::BudgetSummary s = budget::BuildBudget(ReadBudgetRecords(BudgetFile), BankTotal);
+    const budget::BudgetSummary s = budget::BuildBudget(rec::ReadAll<rec::BudgetRec>(BudgetFile), BankTotal);
     BudGridRows = int(s.rows.size());
     const int headerHeight = g->RowHeight(0);
     if (BudGridRows + 1 > g->Rows())
@@ -91,7 +80,7 @@ void frmLedgr1024::Budget()
         if (row.kind == budget::RowKind::CardHeading) {
             g->setRow(r);
             g->setCol(1);
-            g->setCellForeColor(kRed);
+            g->setCellForeColor(colors::Red);
         } else if (row.kind == budget::RowKind::SubCategory) {
             g->setRow(r);
             for (int c = 1; c <= 2; ++c) {
@@ -144,7 +133,7 @@ void frmLedgr1024::Budget()
     g->setRowSel(g->Rows() - 1);
     g->setColSel(7);
     g->setFillStyle(FlexGrid::FillRepeat);
-    g->setCellForeColor(kWhite);
+    g->setCellForeColor(colors::White);
     g->setFillStyle(FlexGrid::FillSingle);
     g->setRow(0);
 
@@ -153,7 +142,7 @@ void frmLedgr1024::Budget()
         BudHiLiteRow = 0;
     g->setRedraw(true);
     if (BudHiLiteRow != 0) {
-        PaintGridBlock(g, BudHiLiteRow, BudHiLiteRow, 1, 7, kHighlight);
+        PaintGridBlock(g, BudHiLiteRow, BudHiLiteRow, 1, 7, colors::Highlight);
         g->setRow(BudHiLiteRow);
         g->setTopRow(BudHiLiteRow);
     }
@@ -204,7 +193,7 @@ void frmLedgr1024::OpenTransBudget()
     });
     const int newest = r - 1;
     g->setRows(std::max(r + 1, kTransferMinRows));
-    PaintGridBlock(g, newest, newest, 0, g->Cols() - 1, kHighlight);
+    PaintGridBlock(g, newest, newest, 0, g->Cols() - 1, colors::Highlight);
     FinishGridRows(g);
     g->setRedraw(true);
     g->setTopRow(newest >= 9 ? newest - 8 : 1);
@@ -215,6 +204,6 @@ void frmLedgr1024::OpenTransBudget()
 void frmLedgr1024::ClearBudgetHighlights()
 {
     FlexGrid* g = flxgdAcctBudget;
-    PaintGridBlock(g, 0, g->Rows() - 1, 1, g->Cols() - 1, kWhite);
+    PaintGridBlock(g, 0, g->Rows() - 1, 1, g->Cols() - 1, colors::White);
     g->setRow(0);
 }

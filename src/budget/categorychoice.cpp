@@ -3,6 +3,8 @@
 // search view the lists are search criteria and only reset each other.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+
 #include "platform/prompts.h"
 #include "platform/twips.h"
 
@@ -10,7 +12,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kChosenRow = vb::FromVbColor(0xB7FEFF);
 const QString kCardNote = QStringLiteral("Payment will also be recorded in credit card account.");
 constexpr int kIgnoredKey = 2; // a key code that no key sends
 
@@ -25,7 +26,7 @@ void frmLedgr1024::HighlightBudgetName(const QString& name)
             continue;
         g->setTopRow(r);
         BudHiLiteRow = r;
-        PaintGridBlock(g, r, r, 1, g->Cols() - 1, kChosenRow);
+        PaintGridBlock(g, r, r, 1, g->Cols() - 1, colors::Chosen);
         g->setRow(r);
         return;
     }

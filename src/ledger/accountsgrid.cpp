@@ -2,6 +2,9 @@
 // grid's mouse actions: make an account current, take it as the paying account, copy the list.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+#include "records/readall.h"
+
 #include "ledger/accountlist.h"
 #include "platform/prompts.h"
 #include "platform/system.h"
@@ -11,22 +14,7 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kHighlight = vb::FromVbColor(0xE1FFFF);
-const QColor kWhite = vb::FromVbColor(0xFFFFFF);
-const QColor kBlack = vb::FromVbColor(0x000000);
-const QColor kRed = vb::FromVbColor(0x0000FF);
 constexpr int kAccountsMinRows = 10;
-
-std::vector<rec::BankRec> ReadBankRecords(const vb::RecordFile& file)
-{
-    std::vector<rec::BankRec> records;
-    records.reserve(size_t(file.count()));
-    file.scan(1, file.count(), [&](int, const char* bytes) {
-        records.push_back(rec::BankRec::decode(bytes));
-        return true;
-    });
-    return records;
-}
 
 } // namespace
 
@@ -38,7 +26,7 @@ void frmLedgr1024::connectLedgerHandlers()
 void frmLedgr1024::TotAllBankAccts()
 {
     FlexGrid* g = flxgdBankAcct;
-    const ledger::AccountList list = ledger::BuildAccountList(ReadBankRecords(BankFile));
+    const ledger::AccountList list = ledger::BuildAccountList(rec::ReadAll<rec::BankRec>(BankFile));
 
     g->setRedraw(false);
     g->Clear();
@@ -56,7 +44,7 @@ void frmLedgr1024::TotAllBankAccts()
         if (row.group) {
             g->setRow(r);
             g->setCol(0);
-            g->setCellForeColor(kRed);
+            g->setCellForeColor(colors::Red);
             g->setCellAlignment(FlexAlignCenterCenter);
         } else {
             g->setTextMatrix(r, 1, vb::FormatCurrency(row.balance));
@@ -130,13 +118,13 @@ void frmLedgr1024::PaintAccountRows(int highlightRow)
     for (int r = 1; r <= AcctRowCount && r < int(AcctRowMap.size()); ++r) {
         if (AcctRowMap[size_t(r)] == 0)
             continue;
-        PaintGridBlock(g, r, r, 0, 1, kWhite);
+        PaintGridBlock(g, r, r, 0, 1, colors::White);
         g->setFillStyle(FlexGrid::FillRepeat);
-        g->setCellForeColor(kBlack);
+        g->setCellForeColor(colors::Black);
         g->setFillStyle(FlexGrid::FillSingle);
     }
     if (highlightRow > 0 && highlightRow < g->Rows()) {
-        PaintGridBlock(g, highlightRow, highlightRow, 0, 1, kHighlight);
+        PaintGridBlock(g, highlightRow, highlightRow, 0, 1, colors::Highlight);
         g->setRow(highlightRow);
         g->setTopRow(highlightRow);
     }

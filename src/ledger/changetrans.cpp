@@ -4,6 +4,8 @@
 // are refused.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+
 #include "ledger/registerrows.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
@@ -16,7 +18,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kHighlight = vb::FromVbColor(0xE1FFFF);
 constexpr int kRefusalMillis = 7000;
 
 QString TransPath(const QString& accountName)
@@ -215,7 +216,7 @@ void frmLedgr1024::LoadChangePane(bool cardPayment, const QString& cardStatement
             Label[79]->hide();
         } else {
             vb::Beep();
-            SetOpaque(Label[79], kHighlight);
+            SetOpaque(Label[79], colors::Highlight);
             cmbBudItems->setText(QString());
             Label[79]->setText(QStringLiteral("Budget Category \"%1\" has been deleted").arg(budName));
             Label[79]->show();

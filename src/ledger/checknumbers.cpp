@@ -4,6 +4,8 @@
 // Choosing a type in the entry pane also writes the memo of a card payment.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+
 #include "ledger/typetable.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -29,7 +31,7 @@ struct CheckPrompt {
         label->setText(text);
         if (warning) {
             QPalette pal = label->palette();
-            pal.setColor(QPalette::Window, vb::FromVbColor(0xE1FFFF));
+            pal.setColor(QPalette::Window, colors::Highlight);
             label->setPalette(pal);
         }
         label->setAutoFillBackground(warning);

@@ -3,6 +3,8 @@
 // grids.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+
 #include "ledger/registerrows.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -14,7 +16,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kHighlight = vb::FromVbColor(0xE1FFFF);
 constexpr int kRegisterMinRows = 11;
 constexpr int kRegisterTailRows = 8;
 
@@ -266,7 +267,7 @@ void frmLedgr1024::FillRegisterGrid()
             selected = r;
     }
     SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = selected;
-    PaintGridBlock(g, selected, selected, 0, g->Cols() - 1, kHighlight);
+    PaintGridBlock(g, selected, selected, 0, g->Cols() - 1, colors::Highlight);
 
     if (RegLastRow + 1 >= kRegisterMinRows)
         g->setRows(RegLastRow + 1 + kRegisterTailRows);

@@ -3,6 +3,8 @@
 // register-like grids.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+
 #include "ledger/registerview.h"
 #include "platform/prompts.h"
 #include "platform/system.h"
@@ -16,8 +18,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kHighlight = vb::FromVbColor(0xE1FFFF);
-const QColor kWhite = vb::FromVbColor(0xFFFFFF);
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
@@ -49,7 +49,7 @@ void frmLedgr1024::HiLite(FlexGrid* grid, bool Paint1, int Row1, bool Paint2, in
         // Row 0 means "no row"; a row the grid no longer has is skipped as well.
         if (row <= 0 || row >= grid->Rows())
             continue;
-        PaintGridBlock(grid, row, row, 0, grid->Cols() - 1, paint ? kHighlight : kWhite);
+        PaintGridBlock(grid, row, row, 0, grid->Cols() - 1, paint ? colors::Highlight : colors::White);
         grid->setRow(row);
     }
 }
@@ -100,8 +100,8 @@ void frmLedgr1024::flxgdtrans_MouseDown(int Button, int Shift, float, float)
 
     if (Button == kLeftButton && Shift == 0) {
         SelAnchorRow = SelEndRow = g->Row();
-        PaintRegisterRows(HiliteFromRow, HiliteToRow, kWhite);
-        PaintRegisterRows(SelAnchorRow, SelAnchorRow, kHighlight);
+        PaintRegisterRows(HiliteFromRow, HiliteToRow, colors::White);
+        PaintRegisterRows(SelAnchorRow, SelAnchorRow, colors::Highlight);
         g->setRow(SelAnchorRow);
         HiliteFromRow = SelAnchorRow;
         HiliteToRow = SelEndRow;
@@ -114,7 +114,7 @@ void frmLedgr1024::flxgdtrans_MouseDown(int Button, int Shift, float, float)
         PaintAccountRows(accountRow);
     } else if (Button == kLeftButton && Shift == kCtrlKey) {
         SelEndRow = g->Row();
-        PaintRegisterRows(SelAnchorRow, SelEndRow, kHighlight);
+        PaintRegisterRows(SelAnchorRow, SelEndRow, colors::Highlight);
         HiliteToRow = SelEndRow;
     } else if (Button == kRightButton && Shift == 0) {
         CopyRegisterRows(false);
@@ -142,8 +142,8 @@ void frmLedgr1024::CopyRegisterRows(bool wholeGrid)
                                       QStringLiteral("Copy Selected Transactions to Clipboard"));
         if (answer != vb::vbYes) {
             // The selection shrinks to its anchor row.
-            PaintRegisterRows(HiliteFromRow, HiliteToRow, kWhite);
-            PaintRegisterRows(SelAnchorRow, SelAnchorRow, kHighlight);
+            PaintRegisterRows(HiliteFromRow, HiliteToRow, colors::White);
+            PaintRegisterRows(SelAnchorRow, SelAnchorRow, colors::Highlight);
             SelEndRow = HiliteFromRow = HiliteToRow = SelAnchorRow;
             return;
         }

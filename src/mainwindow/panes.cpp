@@ -2,6 +2,8 @@
 // work panes' Clear buttons, and the timer that hides transient warnings.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/gridcolors.h"
+
 #include "platform/prompts.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -14,8 +16,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QColor kWhite = vb::FromVbColor(0xFFFFFF);
-const QColor kCurrentAccount = vb::FromVbColor(0xE1FFFF);
 
 // Hides every member first..last of a family, then shows member `index`. Returns the index of
 // a member that does not exist (and stops there), 0 when all went well.
@@ -57,7 +57,7 @@ void SetTransparentWhite(QLabel* label)
 {
     label->setAutoFillBackground(false);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, kWhite);
+    pal.setColor(QPalette::Window, colors::White);
     label->setPalette(pal);
 }
 
@@ -67,7 +67,7 @@ void ResetRegisterSelection(frmLedgr1024& w)
     w.SelAnchorRow = w.RegLastRow;
     w.SelEndRow = w.RegLastRow;
     PaintBlock(w.flxgdtrans, std::min(w.HiliteFromRow, w.HiliteToRow),
-               std::max(w.HiliteFromRow, w.HiliteToRow), 0, w.flxgdtrans->Cols() - 1, kWhite);
+               std::max(w.HiliteFromRow, w.HiliteToRow), 0, w.flxgdtrans->Cols() - 1, colors::White);
 }
 
 // The accounts grid row of the current account: by the account each row was written from,
@@ -271,9 +271,9 @@ void frmLedgr1024::CleanBankOpts()
     SetTransparentWhite(Label[82]);
     SetTransparentWhite(Label[85]);
     const int lastCol = flxgdAcctBudget->Cols() - 1;
-    PaintBlock(flxgdAcctBudget, BudFromRow, BudFromRow, 1, lastCol, kWhite);
-    PaintBlock(flxgdAcctBudget, BudToRow, BudToRow, 1, lastCol, kWhite);
-    PaintBlock(flxgdAcctBudget, BudHiLiteRow, BudHiLiteRow, 1, 3, kWhite);
+    PaintBlock(flxgdAcctBudget, BudFromRow, BudFromRow, 1, lastCol, colors::White);
+    PaintBlock(flxgdAcctBudget, BudToRow, BudToRow, 1, lastCol, colors::White);
+    PaintBlock(flxgdAcctBudget, BudHiLiteRow, BudHiLiteRow, 1, 3, colors::White);
     flxgdAcctBudget->setRow(budRow);
     BudFromRow = 0;
     BudToRow = 0;
@@ -350,9 +350,9 @@ void frmLedgr1024::cmdClear_Click(int Index)
     case 3: {
         ResetRegisterSelection(*this);
         FlexGrid* grid = flxgdBankAcct;
-        PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, kWhite);
+        PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, colors::White);
         if (const int row = CurrentAccountRow(*this); row > 0) {
-            PaintBlock(grid, row, row, 0, 1, kCurrentAccount);
+            PaintBlock(grid, row, row, 0, 1, colors::Highlight);
             grid->setRow(row);
             grid->setTopRow(row);
         }
