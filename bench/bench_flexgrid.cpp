@@ -3,6 +3,7 @@
 // fore colour one by one, every row the header's height, the whole grid one font), then shown
 // once. The target is well under 100 ms. Drawing is switched off with Redraw, or the grid is
 // hidden while it is filled, as the register fill may do instead.
+#include "benchsupport.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
 
@@ -119,15 +120,4 @@ BENCHMARK(BM_FillRegister)->ArgName("hidden")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QB_QT_BENCHMARK_MAIN()

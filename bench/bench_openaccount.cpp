@@ -1,6 +1,7 @@
 // Loading an account of 32,767 transactions into the register: reading the transaction file,
 // the running balances and the fill of the register grid with its pictures, row heights and
 // font, as OpenTransPayeeFiles does it in the main window. The target is well under 150 ms.
+#include "benchsupport.h"
 #include "ledger/registerrows.h"
 #include "mainwindow/frmLedgr1024.h"
 #include "platform/scriptedprompts.h"
@@ -56,20 +57,8 @@ void BM_OpenTransPayeeFiles(benchmark::State& state)
     vb::ScriptedPrompts prompts;
     vb::PromptsInstaller installer(prompts);
 
-    using namespace Module1Ledgr;
-    AppPath = dir.path();
-    SampleMode = false;
-    NavFontName = QStringLiteral("Liberation Sans");
-    NavFontSize = 8;
     frmLedgr1024 w;
-    QPixmap tick(12, 12);
-    tick.fill(Qt::green);
-    w.Checked = tick;
-    w.UnChecked = QPixmap(12, 12);
-    w.BankFileBase = QStringLiteral("BankAcctName");
-    w.BudgetFileBase = QStringLiteral("Budget");
-    w.BudTransFileBase = QStringLiteral("trans Budget");
-    w.initial();
+    benchsupport::OpenOwnDataSet(w, dir.path());
     if (w.flxgdtrans->Rows() != kRecords + 9)
         state.SkipWithError("the register was not filled");
     for (auto _ : state) {
@@ -98,16 +87,4 @@ BENCHMARK(BM_ReadRegisterRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QB_QT_BENCHMARK_MAIN()

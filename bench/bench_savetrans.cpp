@@ -2,6 +2,7 @@
 // checks, the record with the account and category balances, the register reload with its
 // running balances, the accounts grid with its totals and the budget rebuild. The target is
 // well under 200 ms.
+#include "benchsupport.h"
 #include "mainwindow/frmLedgr1024.h"
 #include "platform/scriptedprompts.h"
 #include "records/datafiles.h"
@@ -76,28 +77,16 @@ void BM_SaveNewTransaction(benchmark::State& state)
     vb::ScriptedPrompts prompts;
     vb::PromptsInstaller installer(prompts);
 
-    using namespace Module1Ledgr;
-    AppPath = dir.path();
-    SampleMode = false;
-    NavFontName = QStringLiteral("Liberation Sans");
-    NavFontSize = 8;
     frmLedgr1024 w;
-    QPixmap tick(12, 12);
-    tick.fill(Qt::green);
-    w.Checked = tick;
-    w.UnChecked = QPixmap(12, 12);
-    w.BankFileBase = QStringLiteral("BankAcctName");
-    w.BudgetFileBase = QStringLiteral("Budget");
-    w.BudTransFileBase = QStringLiteral("trans Budget");
-    w.initial();
+    benchsupport::OpenOwnDataSet(w, dir.path());
 
     const QString transPath = data + rec::TransFileName(QStringLiteral("Main"));
     for (auto _ : state) {
         state.PauseTiming();
         // Back to 32,000 transactions, so that every save appends record 32,001.
-        TransFile.close();
+        Module1Ledgr::TransFile.close();
         QFile::resize(transPath, qint64(kRecords) * rec::TransRecLen);
-        TransFile.open(transPath, rec::TransRecLen);
+        Module1Ledgr::TransFile.open(transPath, rec::TransRecLen);
         w.cmbType->setText(QStringLiteral("Withdrawal"));
         w.cmbDesc->setText(QStringLiteral("Grocer"));
         w.cmbamt[0]->setText(QStringLiteral("12.34"));
@@ -109,7 +98,7 @@ void BM_SaveNewTransaction(benchmark::State& state)
         w.cmdEnterTrans_Click();
         QCoreApplication::processEvents();
     }
-    if (TransFile.count() != kRecords + 1 || prompts.unexpectedCount() != 0)
+    if (Module1Ledgr::TransFile.count() != kRecords + 1 || prompts.unexpectedCount() != 0)
         state.SkipWithError("the transaction was not saved");
     state.counters["records"] = kRecords;
 }
@@ -117,16 +106,4 @@ BENCHMARK(BM_SaveNewTransaction)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QB_QT_BENCHMARK_MAIN()

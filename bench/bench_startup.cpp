@@ -4,6 +4,7 @@
 //
 // The program folder is the one the build lays out: "app" beside this executable (or beside
 // its parent folder). Each run starts from a fresh copy of the shipped Data folder.
+#include "benchsupport.h"
 #include "mainwindow/frmLedgr1024.h"
 #include "records/geninforec.h"
 #include "mainwindow/module1ledgr.h"
@@ -121,13 +122,4 @@ BENCHMARK(BM_MainWindowFirstFrame)->ArgName("sample")->Arg(0)->Arg(1)->Unit(benc
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    vb::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+QB_QT_BENCHMARK_MAIN()
