@@ -123,6 +123,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     gridColorFixed_ = QColor(0x80, 0x80, 0x80);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    // The user's own scrolling gives the table its own range back.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { scrollBeyondEnd_ = -1; });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     syncView();
 }
@@ -659,7 +661,22 @@ void FlexGrid::showEvent(QShowEvent* event)
 void FlexGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    keepScrollBeyondEnd();
     applyPendingTopRow();
+}
+
+void FlexGrid::keepScrollBeyondEnd()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int lastShown = model_->rowCount() - 1 - (verticalHeader()->sectionsHidden() ? verticalHeader()->hiddenSectionCount() : 0);
+    if (scrollBeyondEnd_ > lastShown)
+        scrollBeyondEnd_ = -1;
+    // At its maximum a table aligns its last row with the bottom; one step more keeps the
+    // asked-for row at the top.
+    if (scrollBeyondEnd_ >= bar->maximum()) {
+        bar->setMaximum(scrollBeyondEnd_ + 1);
+        bar->setValue(scrollBeyondEnd_);
+    }
 }
 
 void FlexGrid::applyPendingTopRow()
@@ -677,7 +694,10 @@ void FlexGrid::applyPendingTopRow()
     if (rows->sectionsHidden())
         for (int i = 0; i < v; ++i)
             hiddenAbove += rows->isSectionHidden(i) ? 1 : 0;
-    verticalScrollBar()->setValue(v - hiddenAbove);
+    const int target = v - hiddenAbove;
+    scrollBeyondEnd_ = target > verticalScrollBar()->maximum() ? target : -1;
+    keepScrollBeyondEnd();
+    verticalScrollBar()->setValue(target);
 }
 
 int FlexGrid::TopRow() const

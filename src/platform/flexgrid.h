@@ -165,6 +165,7 @@ protected:
     void disconnectNotify(const QMetaMethod& signal) override;
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
+    void keepScrollBeyondEnd();
 
 private:
     friend class FlexGridHeader;
@@ -210,6 +211,10 @@ private:
     bool colSizesDirty_ = true;
     bool rowSizesDirty_ = true;
     int pendingTopRow_ = -1;
+    // A scroll position past the table's own end that TopRow asked for, so that a row near the
+    // end can stand at the top (blank space below it); -1 when none. Scrolling back above it
+    // gives the table its own range again.
+    int scrollBeyondEnd_ = -1;
     // Connections to RowColChange and SelChange: a fill moves the current cell for every cell,
     // and an unwatched signal is then not worth emitting.
     int cellWatchers_ = 0;

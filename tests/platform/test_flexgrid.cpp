@@ -441,6 +441,23 @@ TEST_F(FlexGridView, TopRowSetWhileHiddenAppliesWhenShown)
     EXPECT_EQ(grid.rowAt(0), 29);
 }
 
+TEST_F(FlexGridView, TopRowNearTheEndStandsAtTheTopAndSurvivesALayout)
+{
+    // A register pads its last transaction with blank rows so that it can be scrolled to the
+    // top, even where the grid shows more rows than there are below it.
+    fill(30, 2);
+    showSized(300, 400);
+    grid.setTopRow(27);
+    EXPECT_EQ(grid.TopRow(), 27);
+    EXPECT_EQ(grid.rowAt(0), 26);
+    grid.resize(300, 380); // a relayout keeps the row at the top
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.TopRow(), 27);
+    // Scrolling by the user gives the grid its own range again.
+    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(grid.TopRow(), 1);
+}
+
 using FlexGridMouse = FlexGridTest;
 
 TEST_F(FlexGridMouse, LeftClickMakesTheCellCurrentThenMouseDownThenClick)
