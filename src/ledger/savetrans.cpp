@@ -1,5 +1,7 @@
 #include "ledger/savetrans.h"
 
+#include "ledger/typetable.h"
+
 #include "platform/vbnumbers.h"
 #include "records/datafiles.h"
 
@@ -200,22 +202,13 @@ bool IsCheckNumberType(const QString& type)
 
 int CheckTypeCode(const QString& typeText)
 {
-    const QString t = typeText.trimmed();
-    static const std::pair<const char*, int> credits[] = {
-        {"Deposit", 1}, {"ATM Deposit", 2}, {"Direct Deposit", 3}, {"Interest Received", 4}, {"Credit", 5}};
-    for (const auto& [word, code] : credits)
-        if (t == QLatin1String(word))
-            return code;
     if (typeText.left(5) == QLatin1String("Check"))
-        return 6;
-    // "Auto Charge" is the card accounts' word for code 10.
-    static const std::pair<const char*, int> debits[] = {
-        {"Withdrawal", 7}, {"Debit Card", 8}, {"ATM Withdrawal", 9}, {"Auto Payment", 10}, {"Auto Charge", 10},
-        {"Bank Fee", 11}, {"Interest Charge", 13}, {"Charge", 14}, {"New Account", 15}, {"Starting Balance", 15}};
-    for (const auto& [word, code] : debits)
-        if (t == QLatin1String(word))
-            return code;
-    return 0;
+        return TypeCheck;
+    const QString t = typeText.trimmed();
+    // A new account's first record carries "New Account" as its type word.
+    if (t == QLatin1String("New Account"))
+        return TypeStartingBalance;
+    return TypeCodeOf(t);
 }
 
 Currency SignedByCode(int code, Currency value)
