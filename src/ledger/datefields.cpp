@@ -2,6 +2,8 @@
 // of the four statement-date boxes.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/mousehook.h"
+
 #include "ledger/datecheck.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
@@ -41,31 +43,6 @@ QString NoDateWord(int box)
     return box == 9 ? kAll : QString();
 }
 
-// Raises a handler when a label is clicked (released over it with the left button).
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget* w, std::function<void()> onClick) : QObject(w), onClick_(std::move(onClick))
-    {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::MouseButtonRelease)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() != Qt::LeftButton ||
-            !static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint()))
-            return false;
-        onClick_();
-        return true;
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
 } // namespace
 
 void frmLedgr1024::connectFieldHandlers()
@@ -86,7 +63,7 @@ void frmLedgr1024::connectFieldHandlers()
     }
     for (auto it = lblCheck.begin(); it != lblCheck.end(); ++it) {
         const int i = it.index();
-        new ClickHook(*it, [this, i] { lblCheck_Click(i); });
+        MouseHook::install(*it, MouseHook::Click, [this, i] { lblCheck_Click(i); });
     }
     connectAmountHandlers();
 }

@@ -1,67 +1,12 @@
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/mousehook.h"
 #include "platform/twips.h"
 
-#include <QMouseEvent>
-#include <functional>
 
 using namespace Module1Ledgr;
 
 namespace {
-
-// Watches a widget's mouse events on behalf of the window: images have no signals of their own.
-class MouseHook : public QObject {
-public:
-    using Handler = std::function<void()>;
-    enum Event { Move, Press, Click };
-
-    static void install(QWidget* widget, Event event, Handler handler)
-    {
-        if (!widget)
-            return;
-        auto* hook = new MouseHook(widget, event, std::move(handler));
-        widget->installEventFilter(hook);
-        if (event == Move)
-            widget->setMouseTracking(true);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        auto* widget = static_cast<QWidget*>(watched);
-        switch (e->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-            // Only an event of the control itself: one that a child let through is not it.
-            if (event_ == (e->type() == QEvent::MouseMove ? Move : Press) &&
-                !widget->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
-                handler_();
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease: {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (event_ == Click && me->button() == Qt::LeftButton && widget->rect().contains(me->position().toPoint())) {
-                handler_();
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    MouseHook(QObject* parent, Event event, Handler handler)
-        : QObject(parent), event_(event), handler_(std::move(handler))
-    {
-    }
-
-    Event event_;
-    Handler handler_;
-};
 
 bool shows(const QLabel* image, const QPixmap& picture)
 {
