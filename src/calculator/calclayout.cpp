@@ -5,9 +5,9 @@
 
 using ui::CtlKind;
 
-const std::vector<ui::ControlSpec>& CalcLayout()
+const std::vector<ui::LayoutRow>& CalcLayout()
 {
-    static const std::vector<ui::ControlSpec> table = {
+    static const std::vector<ui::LayoutRow> table = {
         {CtlKind::Image, "Image1", -1, "", -1, "", 0, 0, 5775, 3675, true},
         {CtlKind::Label, "lblResult", -1, "", -1, "0.", 420, 150, 2895, 345, true, 12},
         {CtlKind::CommandButton, "cmdClose", -1, "", -1, "Close", 4050, 150, 1050, 345, true},

@@ -65,7 +65,7 @@ frmCalculator::~frmCalculator()
 
 void frmCalculator::buildControls()
 {
-    for (const ui::ControlSpec& s : CalcLayout()) {
+    for (const ui::LayoutRow& s : CalcLayout()) {
         const QString name = QString::fromLatin1(s.name);
         const QString caption = QString::fromLatin1(s.caption);
         const vb::ControlKind kind = formKind(s.kind);

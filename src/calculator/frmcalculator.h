@@ -7,7 +7,7 @@
 #pragma once
 
 #include "calculator/calcengine.h"
-#include "mainwindow/controlspec.h"
+#include "mainwindow/layoutrow.h"
 #include "platform/form.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 // The window's controls as designed, in creation order (the background picture first).
-const std::vector<ui::ControlSpec>& CalcLayout();
+const std::vector<ui::LayoutRow>& CalcLayout();
 
 class frmCalculator : public vb::Form {
     Q_OBJECT

@@ -12,7 +12,7 @@ using vb::ControlKind;
 
 namespace {
 
-QWidget* createControl(vb::Form& form, const ui::ControlSpec& s, QWidget* container)
+QWidget* createControl(vb::Form& form, const ui::LayoutRow& s, QWidget* container)
 {
     const QString name = QString::fromUtf8(s.name);
     const QString caption = QString::fromUtf8(s.caption);
@@ -130,7 +130,7 @@ void frmLedgr1024::buildControls()
 {
     QHash<QString, QWidget*> containers; // "name#index" of the picture boxes and frames
     auto key = [](const char* name, int index) { return QString::fromUtf8(name) + u'#' + QString::number(index); };
-    for (const ui::ControlSpec& s : ui::MainWindowLayout()) {
+    for (const ui::LayoutRow& s : ui::MainWindowLayout()) {
         QWidget* container = (s.container && *s.container) ? containers.value(key(s.container, s.containerIndex)) : nullptr;
         QWidget* w = createControl(*this, s, container);
         if (w && (s.kind == ControlKind::PictureBox || s.kind == ControlKind::Frame))

@@ -6,13 +6,13 @@
 // pane, the drop-down calendars and the timer.
 #pragma once
 
-#include "mainwindow/controlspec.h"
+#include "mainwindow/layoutrow.h"
 
 #include <vector>
 
 namespace ui {
 
-using LayoutTable = std::vector<ControlSpec>;
+using LayoutTable = std::vector<LayoutRow>;
 
 // The window's frame: background picture box, the three pane families, menus, chrome.
 const LayoutTable& BackgroundAndPanesLayout();
@@ -48,13 +48,13 @@ const LayoutTable& MainWindowLayout();
 
 // Row modifiers, for the few rows that need a column after fontSize.
 namespace rows {
-constexpr ControlSpec Aligned(ControlSpec c, CtlAlign a) { c.align = a; return c; }
-constexpr ControlSpec Opaque(ControlSpec c, int32_t backColor) { c.opaque = true; c.backColor = backColor; return c; }
-constexpr ControlSpec BackColor(ControlSpec c, int32_t backColor) { c.backColor = backColor; return c; }
-constexpr ControlSpec Font(ControlSpec c, const char* name) { c.fontName = name; return c; }
-constexpr ControlSpec Disabled(ControlSpec c) { c.enabled = false; return c; }
-constexpr ControlSpec MaxLength(ControlSpec c, int n) { c.maxLength = n; return c; }
-constexpr ControlSpec ListOnly(ControlSpec c) { c.listOnly = true; return c; }
+constexpr LayoutRow Aligned(LayoutRow c, CtlAlign a) { c.align = a; return c; }
+constexpr LayoutRow Opaque(LayoutRow c, int32_t backColor) { c.opaque = true; c.backColor = backColor; return c; }
+constexpr LayoutRow BackColor(LayoutRow c, int32_t backColor) { c.backColor = backColor; return c; }
+constexpr LayoutRow Font(LayoutRow c, const char* name) { c.fontName = name; return c; }
+constexpr LayoutRow Disabled(LayoutRow c) { c.enabled = false; return c; }
+constexpr LayoutRow MaxLength(LayoutRow c, int n) { c.maxLength = n; return c; }
+constexpr LayoutRow ListOnly(LayoutRow c) { c.listOnly = true; return c; }
 } // namespace rows
 
 } // namespace ui

@@ -14,7 +14,7 @@
 
 namespace {
 
-using ui::ControlSpec;
+using ui::LayoutRow;
 using ui::CtlKind;
 
 struct Ref {
@@ -24,23 +24,23 @@ struct Ref {
     bool operator==(const Ref& o) const { return name == o.name && index == o.index; }
 };
 
-Ref RefOf(const ControlSpec& c) { return {c.name, c.index}; }
-Ref ContainerOf(const ControlSpec& c) { return {c.container, c.containerIndex}; }
+Ref RefOf(const LayoutRow& c) { return {c.name, c.index}; }
+Ref ContainerOf(const LayoutRow& c) { return {c.container, c.containerIndex}; }
 
 std::string Describe(const Ref& r)
 {
     return r.index < 0 ? r.name : r.name + "(" + std::to_string(r.index) + ")";
 }
 
-const std::vector<ControlSpec>& Table() { return ui::MainWindowLayout(); }
+const std::vector<LayoutRow>& Table() { return ui::MainWindowLayout(); }
 
-const ControlSpec& Find(const Ref& r)
+const LayoutRow& Find(const Ref& r)
 {
-    for (const ControlSpec& c : Table())
+    for (const LayoutRow& c : Table())
         if (RefOf(c) == r)
             return c;
     ADD_FAILURE() << "no row " << Describe(r);
-    static const ControlSpec none{CtlKind::Label, "", -1, "", -1, "", 0, 0, 0, 0, false};
+    static const LayoutRow none{CtlKind::Label, "", -1, "", -1, "", 0, 0, 0, 0, false};
     return none;
 }
 
@@ -49,7 +49,7 @@ struct Box {
 };
 
 // A line's row holds its two end points.
-Box BoxOf(const ControlSpec& c)
+Box BoxOf(const LayoutRow& c)
 {
     if (c.kind == CtlKind::Line)
         return {std::min(c.left, c.width), std::min(c.top, c.height), std::max(c.left, c.width),
@@ -102,8 +102,8 @@ struct PaneView {
 
 std::vector<std::string> OverlapsIn(const PaneView& view)
 {
-    std::vector<ControlSpec> shown;
-    for (const ControlSpec& c : Table()) {
+    std::vector<LayoutRow> shown;
+    for (const LayoutRow& c : Table()) {
         if (!(ContainerOf(c) == view.container) || c.kind == CtlKind::Timer)
             continue;
         const Ref r = RefOf(c);
@@ -117,7 +117,7 @@ std::vector<std::string> OverlapsIn(const PaneView& view)
     }
     for (const auto& [a, b] : view.swapLeft) {
         auto at = [&](const Ref& r) {
-            return std::find_if(shown.begin(), shown.end(), [&](const ControlSpec& c) { return RefOf(c) == r; });
+            return std::find_if(shown.begin(), shown.end(), [&](const LayoutRow& c) { return RefOf(c) == r; });
         };
         const float leftA = Find(a).left, leftB = Find(b).left;
         if (auto i = at(a); i != shown.end()) i->left = leftB;
@@ -135,7 +135,7 @@ TEST(MainLayout, EachControlHasOneRowAndItsContainerComesBeforeIt)
 {
     std::set<Ref> seen;
     std::map<Ref, CtlKind> containers;
-    for (const ControlSpec& c : Table()) {
+    for (const LayoutRow& c : Table()) {
         const Ref r = RefOf(c);
         EXPECT_TRUE(seen.insert(r).second) << "second row for " << Describe(r);
         if (std::string(c.container).empty()) {
@@ -154,7 +154,7 @@ TEST(MainLayout, EachControlHasOneRowAndItsContainerComesBeforeIt)
 TEST(MainLayout, NavigationButtonsComeBeforeTheFirstGrid)
 {
     const auto& t = Table();
-    const auto firstGrid = std::find_if(t.begin(), t.end(), [](const ControlSpec& c) { return c.kind == CtlKind::Grid; });
+    const auto firstGrid = std::find_if(t.begin(), t.end(), [](const LayoutRow& c) { return c.kind == CtlKind::Grid; });
     ASSERT_NE(firstGrid, t.end());
     int before = 0;
     for (auto it = t.begin(); it != firstGrid; ++it)
@@ -176,7 +176,7 @@ TEST(MainLayout, ControlArraysHaveTheirMembers)
     };
     for (const Array& a : arrays) {
         std::vector<int> indexes;
-        for (const ControlSpec& c : Table())
+        for (const LayoutRow& c : Table())
             if (a.name == std::string(c.name))
                 indexes.push_back(c.index);
         std::sort(indexes.begin(), indexes.end());
@@ -190,11 +190,11 @@ TEST(MainLayout, ControlArraysHaveTheirMembers)
 TEST(MainLayout, EveryControlLiesInsideItsContainer)
 {
     constexpr double kFormWidth = 15195, kFormHeight = 10530;
-    for (const ControlSpec& c : Table()) {
+    for (const LayoutRow& c : Table()) {
         const Box b = BoxOf(c);
         double width = kFormWidth, height = kFormHeight;
         if (*c.container) {
-            const ControlSpec& parent = Find(ContainerOf(c));
+            const LayoutRow& parent = Find(ContainerOf(c));
             width = parent.width;
             height = parent.height;
         }
@@ -212,7 +212,7 @@ TEST(MainLayout, EveryControlLiesInsideItsContainer)
 TEST(MainLayout, ControlsShownAtDesignDoNotOverlap)
 {
     std::set<Ref> containers;
-    for (const ControlSpec& c : Table())
+    for (const LayoutRow& c : Table())
         containers.insert(ContainerOf(c));
     for (const Ref& container : containers)
         EXPECT_EQ(OverlapsIn({"design", container, {}, {}, {}}), std::vector<std::string>{})

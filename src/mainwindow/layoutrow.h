@@ -14,7 +14,7 @@ using CtlKind = vb::ControlKind;
 
 enum class CtlAlign { Left, Right, Center };
 
-struct ControlSpec {
+struct LayoutRow {
     CtlKind kind;
     const char* name;      // the control's name, e.g. "cmdEnterTrans", "Label"
     int index;             // member index of a control array, -1 for a single control
