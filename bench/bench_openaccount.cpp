@@ -19,41 +19,11 @@ namespace {
 
 constexpr int kRecords = 32767;
 
-void WriteAccount(const QString& dataFolder)
-{
-    rec::BankRec b;
-    b.BankNum = 1;
-    b.BankType = "CH";
-    b.BankName = "Main";
-    b.StartRec = 1;
-    QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
-    bank.open(QIODevice::WriteOnly);
-    bank.write(b.encode());
-
-    QByteArray all;
-    all.reserve(qsizetype(kRecords) * rec::TransRecLen);
-    for (int k = 1; k <= kRecords; ++k) {
-        rec::TransRec t;
-        t.Tranno = int16_t(k);
-        t.Status = k % 3 ? "CL" : "OP";
-        t.Type = k % 2 ? "Deposit" : "1042";
-        t.Date = QStringLiteral("%1/%2/2024").arg(k % 12 + 1, 2, 10, QLatin1Char('0')).arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
-        t.Description = QStringLiteral("Payee %1").arg(k % 97);
-        t.Memo = QStringLiteral("memo %1").arg(k);
-        t.BudName = k % 5 ? "Groceries" : "-- None --";
-        t.Amount = vb::Currency::fromRaw(k % 2 ? 1234500 : -987600);
-        all += t.encode();
-    }
-    QFile trans(dataFolder + rec::TransFileName(QStringLiteral("Main")));
-    trans.open(QIODevice::WriteOnly);
-    trans.write(all);
-}
-
 void BM_OpenTransPayeeFiles(benchmark::State& state)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("Data"));
-    WriteAccount(dir.path() + QStringLiteral("/Data/"));
+    benchsupport::WriteMainAccount(dir.path() + QStringLiteral("/Data/"), kRecords);
     vb::ScriptedPrompts prompts;
     vb::PromptsInstaller installer(prompts);
 
@@ -74,7 +44,7 @@ void BM_ReadRegisterRows(benchmark::State& state)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("Data"));
-    WriteAccount(dir.path() + QStringLiteral("/Data/"));
+    benchsupport::WriteMainAccount(dir.path() + QStringLiteral("/Data/"), kRecords);
     vb::RecordFile trans;
     trans.open(dir.path() + QStringLiteral("/Data/") + rec::TransFileName(QStringLiteral("Main")), rec::TransRecLen);
     for (auto _ : state) {

@@ -21,17 +21,7 @@ constexpr int kRecords = 32000;
 
 void WriteDataSet(const QString& dataFolder)
 {
-    rec::BankRec b;
-    b.BankNum = 1;
-    b.BankType = "CH";
-    b.BankName = "Main";
-    b.BankBalance = vb::Currency::fromDouble(5000000);
-    b.LastCheckNum = -1;
-    b.StartDate = "01/01/2024";
-    b.StartRec = 1;
-    QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
-    bank.open(QIODevice::WriteOnly);
-    bank.write(b.encode());
+    benchsupport::WriteMainAccount(dataFolder, kRecords);
 
     QByteArray budget;
     for (int k = 1; k <= 12; ++k) {
@@ -45,27 +35,6 @@ void WriteDataSet(const QString& dataFolder)
     QFile budgetFile(dataFolder + QStringLiteral("Budget.Dat"));
     budgetFile.open(QIODevice::WriteOnly);
     budgetFile.write(budget);
-
-    QByteArray all;
-    all.reserve(qsizetype(kRecords) * rec::TransRecLen);
-    for (int k = 1; k <= kRecords; ++k) {
-        rec::TransRec t;
-        t.Tranno = int16_t(k);
-        t.Status = k % 3 ? "CL" : "OP";
-        t.Type = k % 2 ? "Deposit" : "1042";
-        t.TypeNum = k % 2 ? 1 : 6;
-        t.Date = QStringLiteral("%1/%2/2024").arg(k % 12 + 1, 2, 10, QLatin1Char('0')).arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
-        t.Description = QStringLiteral("Payee %1").arg(k % 97);
-        t.Memo = QStringLiteral("memo %1").arg(k);
-        t.BudName = "Category 1";
-        t.BudNum = 1;
-        t.TransClass = rec::kNormTrans;
-        t.Amount = vb::Currency::fromRaw(k % 2 ? 1234500 : -987600);
-        all += t.encode();
-    }
-    QFile trans(dataFolder + rec::TransFileName(QStringLiteral("Main")));
-    trans.open(QIODevice::WriteOnly);
-    trans.write(all);
 }
 
 void BM_SaveNewTransaction(benchmark::State& state)
