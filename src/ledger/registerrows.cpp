@@ -2,6 +2,8 @@
 
 #include "platform/vbdates.h"
 
+#include <QLocale>
+
 namespace ledger {
 
 std::array<QString, 10> RegisterHeader(bool creditCard)
@@ -38,6 +40,9 @@ RegisterFill FillRegister(const vb::RecordFile& trans, int startRec,
     });
     fill.opening = balance;
     RegisterRow r;
+    // One locale for the whole fill, taken by name so that each amount does not go through the
+    // system locale's lock.
+    const QLocale locale(QLocale().name());
     trans.scan(startRec, trans.count(), [&](int k, const char* bytes) {
         const rec::TransRec t = rec::TransRec::decode(bytes);
         r.recNum = k;
@@ -52,17 +57,17 @@ RegisterFill FillRegister(const vb::RecordFile& trans, int startRec,
         r.cells[5] = t.Memo.trimmed();
         r.amount = t.Amount;
         const bool deposit = t.Amount.raw() >= 0;
-        r.cells[6] = deposit ? vb::FormatCurrency(t.Amount) : QString();
+        r.cells[6] = deposit ? vb::FormatCurrency(t.Amount, locale) : QString();
         if (deposit)
             r.cells[7].clear();
         else if (t.Amount.raw() == INT64_MIN)
             r.cells[7] = QStringLiteral("Overflow");
         else
-            r.cells[7] = vb::FormatCurrency(vb::Currency::fromRaw(-t.Amount.raw()));
+            r.cells[7] = vb::FormatCurrency(vb::Currency::fromRaw(-t.Amount.raw()), locale);
         if (!fill.overflow && !vb::Currency::tryAdd(balance, t.Amount, balance))
             fill.overflow = true;
         r.balance = balance;
-        r.cells[8] = fill.overflow ? QStringLiteral("Overflow") : vb::FormatCurrency(balance);
+        r.cells[8] = fill.overflow ? QStringLiteral("Overflow") : vb::FormatCurrency(balance, locale);
         r.cells[9] = GridDate(t.DateClear.str());
         ++fill.rows;
         row(r);

@@ -236,14 +236,16 @@ QString FormatFixed(double value, int decimals)
     return s;
 }
 
-QString FormatCurrency(Currency value)
+QString FormatCurrency(Currency value) { return FormatCurrency(value, QLocale()); }
+
+QString FormatCurrency(Currency value, const QLocale& locale)
 {
     // Cents from the exact amount, a half cent away from zero.
     const int64_t raw = value.raw();
     const uint64_t mag = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
     const uint64_t cents = (mag + 50) / 100;
     const double shown = double(cents) / 100.0;
-    return QLocale().toCurrencyString(raw < 0 ? -shown : shown, QString(), 2);
+    return locale.toCurrencyString(raw < 0 ? -shown : shown, QString(), 2);
 }
 
 QString FormatCurrency(double value)

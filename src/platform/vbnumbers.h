@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+
+class QLocale;
 #include <cstdint>
 #include <stdexcept>
 
@@ -67,6 +69,8 @@ QString FormatFixed(double value, int decimals);
 inline QString Format0_00(double value) { return FormatFixed(value, 2); }
 // The named format "currency" of the current locale ("$1,234.56", "($1,234.56)" in en_US).
 QString FormatCurrency(Currency value);
+// The same in a given locale, for loops that format many amounts.
+QString FormatCurrency(Currency value, const QLocale& locale);
 QString FormatCurrency(double value);
 // Shortest plain decimal text of a number: no sign for positives, no grouping, no trailing
 // zeros ("125.5", "90000000000", "-3").
