@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     try {
         rec::WriteOwnDataSet(folder);
         rec::WriteSampleDataSet(folder);
+        rec::WriteFirstSettings(folder);
     } catch (const vb::RecordFileError& e) {
         std::fprintf(stderr, "make_data: %s\n", qPrintable(e.message));
         return 1;

@@ -4,9 +4,11 @@
 #include "platform/vbdates.h"
 #include "records/budgetrecords.h"
 #include "records/datafiles.h"
+#include "records/geninforec.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -594,6 +596,17 @@ void WriteSampleDataSet(const QString& dataFolder)
     s.reconcile(D(9, 30), fund, D(9, 30));
 
     s.write(dataFolder, DataSetNames::For(true));
+}
+
+void WriteFirstSettings(const QString& dataFolder)
+{
+    GenInfoRec settings = GenInfoRec::decode(QByteArray(GenInfoRec::Len, '\0'));
+    settings.SamplePeriodIndex = 2; // "Monthly"
+    const QString path = QDir(dataFolder).filePath(QStringLiteral("Geninfo.dat"));
+    QFile::remove(path);
+    vb::RecordFile file;
+    file.open(path, GenInfoRecLen);
+    file.put(1, settings);
 }
 
 } // namespace rec

@@ -25,5 +25,8 @@ TransRec StartingBalanceRecord(const BankRec& account, int16_t cardBudNum, Curre
 // its accounts. Raises vb::RecordFileError when a file cannot be written.
 void WriteOwnDataSet(const QString& dataFolder);
 void WriteSampleDataSet(const QString& dataFolder);
+// The settings record the program first starts with: everything as an empty record gives, but
+// the sample set's budget period is "Monthly", as its amounts and transfers are.
+void WriteFirstSettings(const QString& dataFolder);
 
 } // namespace rec

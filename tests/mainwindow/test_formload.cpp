@@ -22,6 +22,7 @@ QByteArray padded(const QByteArray& s, int width) { return s + QByteArray(width 
 
 TEST_F(FormLoad, WithoutSettingsFileStartsOwnSetInBlueAndWritesAFullRecord)
 {
+    QFile::remove(genInfoPath()); // the shipped first settings are not there
     ASSERT_FALSE(QFile::exists(genInfoPath()));
     frmLedgr1024 w;
     w.Form_Load();

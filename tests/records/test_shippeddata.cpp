@@ -3,6 +3,7 @@
 #include "records/budgetrecords.h"
 #include "records/datafiles.h"
 #include "records/datasetcheck.h"
+#include "records/geninforec.h"
 #include "records/sampledata.h"
 #include "support/qtprint.h"
 #include "support/tempfolder.h"
@@ -79,7 +80,12 @@ TEST(ShippedData, OwnSetHoldsMyBankWithItsStartingBalance)
         const QFileInfo f(kShipped + "/" + empty);
         EXPECT_TRUE(f.isFile() && f.size() == 0) << empty;
     }
-    EXPECT_FALSE(QFile::exists(kShipped + "/Geninfo.dat")) << "the program makes it at first start";
+    // The first settings: an empty record but for the sample set's "Monthly" period.
+    const std::vector<GenInfoRec> settings = Records<GenInfoRec>(kShipped + "/Geninfo.dat");
+    ASSERT_EQ(settings.size(), 1u);
+    GenInfoRec expected = GenInfoRec::decode(QByteArray(GenInfoRec::Len, '\0'));
+    expected.SamplePeriodIndex = 2;
+    EXPECT_EQ(settings[0].encode(), expected.encode());
 }
 
 TEST(ShippedData, SampleSetIsConsistentAndShowsEveryKindOfRecord)
