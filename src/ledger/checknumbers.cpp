@@ -6,7 +6,7 @@
 
 #include "mainwindow/gridcolors.h"
 
-#include "ledger/typetable.h"
+#include "records/typetable.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/vbstrings.h"
@@ -102,22 +102,22 @@ void frmLedgr1024::cmbType_Click()
 {
     ErrorPending = 0;
     txtchkno->setText(QString());
-    if (TransMode == 1 && tTrans.TypeNum == ledger::TypeStartingBalance) {
+    if (TransMode == 1 && tTrans.TypeNum == rec::TypeStartingBalance) {
         vb::Beep();
         return;
     }
     const CheckPrompt prompt = EntryPrompt(*this);
     const QString type = vb::Trim(cmbType->Text());
     qint64 next = 0;
-    if (type == ledger::kNextCheck && !NextCheckNumber(next)) {
+    if (type == rec::kNextCheck && !NextCheckNumber(next)) {
         prompt.ask(QStringLiteral("Enter Starting Check #"));
         ErrorPending = 1;
-    } else if (type == ledger::kEnterCheck) {
+    } else if (type == rec::kEnterCheck) {
         txtchkno->setText(QString());
         prompt.ask(QStringLiteral("Enter Check #"));
         ErrorPending = 1;
-    } else if (type == ledger::kNextCheck) {
-        cmbType->setText(ledger::NextCheckText(next));
+    } else if (type == rec::kNextCheck) {
+        cmbType->setText(rec::NextCheckText(next));
         if (NumberInFile(double(next))) {
             vb::Beep();
             prompt.warnAlone();
@@ -153,7 +153,7 @@ void frmLedgr1024::cmdchkno_Click()
     }
     ErrorPending = 0;
     EntryPrompt(*this).show(false);
-    cmbType->setText(ledger::TypedCheckText(typed));
+    cmbType->setText(rec::TypedCheckText(typed));
 }
 
 void frmLedgr1024::txtchkno_KeyPress(int& KeyAscii)
@@ -173,16 +173,16 @@ void frmLedgr1024::cmbTransType_Click()
     }
     const QString type = vb::Trim(cmbTransType->Text());
     qint64 next = 0;
-    if (type == ledger::kNextCheck && !NextCheckNumber(next)) {
+    if (type == rec::kNextCheck && !NextCheckNumber(next)) {
         prompt.ask(QStringLiteral("Enter Starting Check #"));
         txtChknoTrans->setFocus();
         ErrorPending = 1;
-    } else if (type == ledger::kEnterCheck) {
+    } else if (type == rec::kEnterCheck) {
         txtChknoTrans->setText(QString());
         prompt.ask(QStringLiteral("Enter Check #"));
         ErrorPending = 1;
-    } else if (type == ledger::kNextCheck) {
-        cmbTransType->setText(ledger::NextCheckText(next));
+    } else if (type == rec::kNextCheck) {
+        cmbTransType->setText(rec::NextCheckText(next));
         ErrorPending = 0;
         if (NumberInRegister(flxgdtrans, double(next))) {
             vb::Beep();
@@ -215,7 +215,7 @@ void frmLedgr1024::cmdchknoenter_Click()
     ErrorPending = 0;
     prompt.show(false);
     // The type box's Change handler rebuilds the description from the new text.
-    cmbTransType->setText(ledger::TypedCheckText(typed));
+    cmbTransType->setText(rec::TypedCheckText(typed));
 }
 
 void frmLedgr1024::txtChknoTrans_KeyPress(int& KeyAscii)

@@ -1,6 +1,6 @@
 #include "ledger/savetrans.h"
 
-#include "ledger/typetable.h"
+#include "records/typetable.h"
 
 #include "platform/vbnumbers.h"
 #include "records/datafiles.h"
@@ -203,12 +203,12 @@ bool IsCheckNumberType(const QString& type)
 int CheckTypeCode(const QString& typeText)
 {
     if (typeText.left(5) == QLatin1String("Check"))
-        return TypeCheck;
+        return rec::TypeCheck;
     const QString t = typeText.trimmed();
     // A new account's first record carries "New Account" as its type word.
     if (t == QLatin1String("New Account"))
-        return TypeStartingBalance;
-    return TypeCodeOf(t);
+        return rec::TypeStartingBalance;
+    return rec::TypeCodeOf(t);
 }
 
 Currency SignedByCode(int code, Currency value)

@@ -2,7 +2,7 @@
 // keyboard rules, and turning the chosen type into the record's Type, TypeNum and signed Amount.
 #include "mainwindow/frmLedgr1024.h"
 
-#include "ledger/typetable.h"
+#include "records/typetable.h"
 #include "platform/prompts.h"
 #include "platform/vbstrings.h"
 
@@ -39,9 +39,9 @@ void frmLedgr1024::connectTypeHandlers()
 void frmLedgr1024::FillTypeList()
 {
     cmbType->Clear();
-    for (const QString& item : ledger::TypeListFor(CurBankType))
+    for (const QString& item : rec::TypeListFor(CurBankType))
         cmbType->AddItem(item);
-    const QString kind = ledger::AccountKindName(CurBankType);
+    const QString kind = rec::AccountKindName(CurBankType);
     if (!kind.isEmpty()) {
         Label[62]->setText(CurBankName + u' ' + kind);
         Label[56]->setText(kind);
@@ -51,13 +51,13 @@ void frmLedgr1024::FillTypeList()
 
 void frmLedgr1024::TransactionType()
 {
-    const ledger::TypeChoice choice = ledger::ResolveTypeText(cmbType->Text(), CurBankType);
+    const rec::TypeChoice choice = rec::ResolveTypeText(cmbType->Text(), CurBankType);
     if (choice.matched) {
         tTrans.Type = choice.type;
         tTrans.TypeNum = choice.typeNum;
     }
     const vb::Currency value = vb::Currency::fromText(cmbamt[0]->Text());
-    if (const auto amount = ledger::SignedAmount(tTrans.TypeNum, tTrans.Tranno, optdebitchng->isChecked(), value))
+    if (const auto amount = rec::SignedAmount(tTrans.TypeNum, tTrans.Tranno, optdebitchng->isChecked(), value))
         tTrans.Amount = *amount;
 }
 

@@ -5,6 +5,7 @@
 #include "records/budgetrecords.h"
 #include "records/datafiles.h"
 #include "records/geninforec.h"
+#include "records/typetable.h"
 
 #include <QDate>
 #include <QDir>
@@ -38,26 +39,6 @@ QString Dollars(Currency c)
         whole.insert(i, u',');
     const QString text = QStringLiteral("$") + whole + digits.mid(digits.indexOf(u'.'));
     return c.raw() < 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
-}
-
-struct TypeWord {
-    const char* word;
-    int16_t code;
-};
-// The type words an entry may carry, with their codes; codes 1 to 5 are credits.
-const TypeWord kTypeWords[] = {
-    {"Deposit", 1}, {"ATM Deposit", 2}, {"Direct Deposit", 3}, {"Interest Received", 4},
-    {"Credit", 5}, {"Withdrawal", 7}, {"Debit Card", 8}, {"ATM Withdrawal", 9},
-    {"Auto Payment", 10}, {"Auto Charge", 10}, {"Bank Fee", 11}, {"Interest Charge", 13},
-    {"Charge", 14},
-};
-
-int16_t TypeCode(const QString& word)
-{
-    for (const TypeWord& t : kTypeWords)
-        if (word == QLatin1String(t.word))
-            return t.code;
-    return 0;
 }
 
 struct Ledger {
@@ -116,7 +97,7 @@ public:
     void entry(const QDate& d, int16_t acct, const QString& type, const QString& payee,
                const char* amount, int16_t budNum = 0, const QString& memo = {})
     {
-        later(d, 1, acct, [=] { addEntry(acct, d, type, TypeCode(type), payee, M(amount), budNum, memo); });
+        later(d, 1, acct, [=] { addEntry(acct, d, type, TypeCodeOf(type), payee, M(amount), budNum, memo); });
     }
 
     // The account's next check ("Next Check #"), or the first number typed for it.
@@ -337,7 +318,7 @@ private:
         const QString desc = typeText + QStringLiteral(" from ") + f.name + QStringLiteral(" to ") + r.name;
         const bool toCard = r.bank.BankType.trimmed() == QLatin1String("CC");
 
-        TransRec p = blankEntry(f, d, type, byCheck ? 6 : TypeCode(typeText), desc, memo);
+        TransRec p = blankEntry(f, d, type, byCheck ? 6 : TypeCodeOf(typeText), desc, memo);
         TransRec q = blankEntry(r, d, toCard ? QStringLiteral("Credit") : QStringLiteral("Deposit"),
                                 toCard ? 5 : 1, desc, memo);
         for (TransRec* t : {&p, &q}) {
@@ -366,7 +347,7 @@ private:
         Ledger& c = ledger(card);
         const QString type = QStringLiteral("Auto Payment");
         const QString memo = type + QStringLiteral(" payment from ") + b.name + QStringLiteral(" to ") + c.name;
-        TransRec e = blankEntry(b, d, type, TypeCode(type), payee, memo);
+        TransRec e = blankEntry(b, d, type, TypeCodeOf(type), payee, memo);
         TransRec twin = blankEntry(c, d, QStringLiteral("Payment"), 5, payee, memo);
         e.BudNum = c.cardBudNum;
         e.BudName = c.name;

@@ -128,7 +128,7 @@ TEST_F(CheckNumbers, ChangingAStartingBalanceOnlyBeeps)
 {
     openChecking(-1);
     TransMode = 1;
-    tTrans.TypeNum = ledger::TypeStartingBalance;
+    tTrans.TypeNum = rec::TypeStartingBalance;
     w->txtBoxMemo->setText("opening");
     choose(w->cmbType, "Next Check #");
     EXPECT_EQ(prompts.beeps(), 1);

@@ -10,14 +10,14 @@ class TransTypes : public TypesWindowTest {};
 TEST(TransTypeTable, EveryOfferedItemIsACheckItemOrAKnownTypeOfTheRightSign)
 {
     for (const char* kind : {"CH", "MM", "SV", "CC"})
-        for (const QString& item : ledger::TypeListFor(kind)) {
-            if (item == ledger::kNextCheck || item == ledger::kEnterCheck) {
-                EXPECT_TRUE(ledger::WritesChecks(kind)) << kind;
+        for (const QString& item : rec::TypeListFor(kind)) {
+            if (item == rec::kNextCheck || item == rec::kEnterCheck) {
+                EXPECT_TRUE(rec::WritesChecks(kind)) << kind;
                 continue;
             }
-            const int code = ledger::TypeCodeOf(item);
-            EXPECT_TRUE(ledger::IsCreditType(code) || ledger::IsDebitType(code)) << item.toStdString();
-            EXPECT_EQ(ledger::IsCreditType(code), item.contains("Deposit") || item.contains("Received") || item == "Credit")
+            const int code = rec::TypeCodeOf(item);
+            EXPECT_TRUE(rec::IsCreditType(code) || rec::IsDebitType(code)) << item.toStdString();
+            EXPECT_EQ(rec::IsCreditType(code), item.contains("Deposit") || item.contains("Received") || item == "Credit")
                 << item.toStdString();
         }
 }

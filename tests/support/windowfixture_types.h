@@ -3,7 +3,7 @@
 // payee file are written by the test, then the set is opened as the program opens it.
 #pragma once
 
-#include "ledger/typetable.h"
+#include "records/typetable.h"
 #include "support/bytes.h"
 #include "support/qtprint.h"
 #include "support/windowfixture_data.h"
@@ -19,7 +19,7 @@ inline rec::TransRec Check(const QString& number, double amount = -10)
 {
     rec::TransRec t = Trans(amount);
     t.Type = number;
-    t.TypeNum = ledger::TypeCheck;
+    t.TypeNum = rec::TypeCheck;
     return t;
 }
 

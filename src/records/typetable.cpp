@@ -1,8 +1,8 @@
-#include "ledger/typetable.h"
+#include "records/typetable.h"
 
 #include "platform/vbstrings.h"
 
-namespace ledger {
+namespace rec {
 namespace {
 
 struct TypeWord {
@@ -117,4 +117,4 @@ double CheckNumberOf(const QString& checkText)
     return vb::Val(checkText.mid(kCheckPrefix.size()));
 }
 
-} // namespace ledger
+} // namespace rec

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ledger {
+namespace rec {
 
 // TypeNum codes. 12 is never written; code that recognises checks accepts it like 6.
 enum TransTypeCode : int16_t {
@@ -78,4 +78,4 @@ QString TypedCheckText(const QString& digits);
 // The number a check type text holds: Val of the text after its first seven characters.
 double CheckNumberOf(const QString& checkText);
 
-} // namespace ledger
+} // namespace rec
