@@ -203,7 +203,9 @@ void frmTip::cmdOK_Click()
 
 void frmTip::chkLoadTipsAtStartup_Click()
 {
-    SaveShowTipsOption(chkLoadTipsAtStartup->isChecked());
+    if (!SaveShowTipsOption(chkLoadTipsAtStartup->isChecked()))
+        vb::MsgBox(QStringLiteral("The choice could not be saved in the settings."), vb::vbOKOnly + vb::vbExclamation,
+                   vb::App::Title());
 }
 
 void frmTip::keyPressEvent(QKeyEvent* e)

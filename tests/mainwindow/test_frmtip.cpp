@@ -194,6 +194,21 @@ TEST_F(FrmTip, ClickingTheCheckBoxStoresTheOptionAtOnce)
     EXPECT_EQ(storedOption(), "1");
 }
 
+TEST_F(FrmTip, AnOptionThatCannotBeSavedIsSaidSo)
+{
+    vb::ScriptedPrompts prompts;
+    vb::PromptsInstaller installer(prompts);
+    QFile plain(settings.file("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    vb::SetSettingsFolder(settings.file("plain/settings")); // a folder under a plain file
+    frmTip w;
+    w.Form_Load();
+    w.chkLoadTipsAtStartup->click();
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text, "The choice could not be saved in the settings.");
+}
+
 TEST_F(FrmTip, BackgroundIsTheThemesSmallWindowPicture)
 {
     QDir(app.path()).mkpath("1024 x 768 Images");
