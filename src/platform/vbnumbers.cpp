@@ -248,14 +248,6 @@ QString FormatCurrency(Currency value, const QLocale& locale)
     return locale.toCurrencyString(raw < 0 ? -shown : shown, QString(), 2);
 }
 
-QString FormatCurrency(double value)
-{
-    Currency c;
-    if (Currency::tryFromDouble(value, c))
-        return FormatCurrency(c);
-    return QLocale().toCurrencyString(value, QString(), 2);
-}
-
 QString PlainNumber(double value)
 {
     if (value == 0)

@@ -71,7 +71,6 @@ inline QString Format0_00(double value) { return FormatFixed(value, 2); }
 QString FormatCurrency(Currency value);
 // The same in a given locale, for loops that format many amounts.
 QString FormatCurrency(Currency value, const QLocale& locale);
-QString FormatCurrency(double value);
 // Shortest plain decimal text of a number: no sign for positives, no grouping, no trailing
 // zeros ("125.5", "90000000000", "-3").
 QString PlainNumber(double value);
