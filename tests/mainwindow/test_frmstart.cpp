@@ -108,6 +108,22 @@ TEST_F(FrmStart, MissingManifestIsWrittenAndReported)
     EXPECT_TRUE(prompts.msgBoxes().empty());
 }
 
+TEST(Manifest, HoldsItsTwentyTwoLinesEachEndedByCrLf)
+{
+    const QByteArray text = frmStart::ManifestText();
+    ASSERT_TRUE(text.endsWith("\r\n"));
+    EXPECT_EQ(text.count('\r'), 22);
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), 22);
+    for (const QByteArray& line : lines)
+        EXPECT_TRUE(line.endsWith('\r')) << line.constData();
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r");
+    EXPECT_EQ(lines[5], "name=\"Company Name.Application Name.Application Title\"\r");
+    EXPECT_EQ(lines[13], "name=\"Microsoft.Windows.Common-Controls\"\r");
+    EXPECT_EQ(lines[16], "publicKeyToken=\"6595b64144ccf1df\"\r");
+    EXPECT_EQ(lines[21], "</assembly>\r");
+}
+
 TEST_F(FrmStart, ExistingManifestIsLeftAloneAndUnwritableFolderClaimsNothing)
 {
     app.write(vb::App::EXEName() + ".exe.Manifest", "the user's own");
