@@ -21,8 +21,8 @@ TEST_F(PrintPanel, OpensWithBankAccountsChosenAndTheAccountsListed)
     type(w->txtprintnum, "7");
     ASSERT_EQ(w->cmbPrintSel->ListIndex(), 0);
 
-    // Opening it again (after a print, say) starts afresh.
-    w->PrintOpts();
+    // Opening it again from the Accounts menu (after a print, say) starts afresh.
+    w->cmdAcctsA[5]->click();
     EXPECT_FALSE(w->pictransaction[6]->isHidden());
     EXPECT_TRUE(w->pictransaction[1]->isHidden());
     EXPECT_TRUE(w->optprintAccts->isChecked());

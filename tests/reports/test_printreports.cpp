@@ -209,8 +209,9 @@ TEST(AcctsReport, TwentyEightRowsFillAPageAndTheSummaryNeedsTwelveLines)
         const QStringList page2 = Placed(p, 2);
         ASSERT_EQ(page2.size(), c.page2Drawn);
         EXPECT_EQ(page2.mid(0, c.page2Start.size()), c.page2Start);
-        if (c.page2Drawn)
+        if (c.page2Drawn) {
             EXPECT_TRUE(page2.last().endsWith("Net Balance..................  $10.00"));
+        }
     }
     RecordingPrinter p;
     reports::PrintAccts(p, AcctRows(28), Money(10), Money(0), kToday);
