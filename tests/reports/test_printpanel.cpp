@@ -75,6 +75,15 @@ TEST_F(PrintPanel, ChoosingAnAccountMakesItCurrentAndBudgetEmptiesTheChoice)
     EXPECT_EQ(CurBankName, "Card"); // it stays current after the panel
     w->PrintOpts();
     EXPECT_EQ(CurBankName, "Card");
+
+    // An entry whose account was deleted since the list was filled is not taken up.
+    w->optTrans->click();
+    rec::BankRec gone = bankRecord(1);
+    gone.BankName = "Deleted";
+    BankFile.put(1, gone);
+    w->cmbPrintSel->setListIndex(0);
+    EXPECT_EQ(CurBankName, "Card");
+    EXPECT_EQ(w->flxgdtrans->TextMatrix(0, 6), "Credit");
 }
 
 TEST_F(PrintPanel, TheCountAndTheDatesExcludeEachOther)
