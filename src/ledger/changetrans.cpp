@@ -45,14 +45,6 @@ void PutCardNames(rec::TransRec& t)
     t.CCBankName = tBankTo.BankName;
 }
 
-void SetOpaque(QLabel* label, const QColor& back)
-{
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, back);
-    label->setPalette(pal);
-}
-
 } // namespace
 
 void frmLedgr1024::GridClick()
@@ -216,7 +208,8 @@ void frmLedgr1024::LoadChangePane(bool cardPayment, const QString& cardStatement
             Label[79]->hide();
         } else {
             vb::Beep();
-            SetOpaque(Label[79], colors::Highlight);
+            vb::SetBackStyle(Label[79], vb::vbOpaque);
+            vb::SetBackColor(Label[79], colors::Highlight);
             cmbBudItems->setText(QString());
             Label[79]->setText(QStringLiteral("Budget Category \"%1\" has been deleted").arg(budName));
             Label[79]->show();
