@@ -8,6 +8,7 @@
 
 #include "ledger/savetrans.h"
 #include "platform/controlevents.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "records/datafiles.h"
 
@@ -18,7 +19,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QString kTick = QString(QChar(252)); // the tick of the Wingdings font
 const QString kNotSavedTitle = QStringLiteral("Transaction Not Saved");
 
 void ShowNotSaved(const QString& message)
@@ -123,7 +123,7 @@ void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
         if (w.lblCheck[0]->text().isEmpty()) {
             tTrans.Status = "OP";
             tTrans.DateClear = "";
-        } else if (w.lblCheck[0]->text() == kTick) {
+        } else if (vb::IsTickText(w.lblCheck[0]->text())) {
             tTrans.Status = "CL";
             tTrans.DateClear = w.cmbDate[8]->Text();
         }
