@@ -70,7 +70,9 @@ void frmLedgr1024::GridClick()
             ReportFileError(e.message);
             return;
         }
-        // calls SetupChngeTransferMoney (comes with transfers)
+        // The transfer pane takes the change over (SetupChngeTransferMoney); until it is built,
+        // the entry pane must not keep a change open that the next "Enter" would apply.
+        LeaveChangeMode();
         return;
     }
 
@@ -88,9 +90,7 @@ void frmLedgr1024::GridClick()
 // refused record for the one being changed. The warning shows in the grid pane that is up.
 void frmLedgr1024::RefuseChange()
 {
-    CleanBankOpts();
-    TransMode = 0;
-    transrecnum = 0;
+    LeaveChangeMode();
     if (!PicGrid[1]->isHidden()) {
         Label[91]->show();
         vb::Beep();
@@ -100,6 +100,15 @@ void frmLedgr1024::RefuseChange()
     }
     Timer1->setInterval(kRefusalMillis);
     Timer1->setEnabled(true);
+}
+
+// The entry pane is cleaned and back in new mode, with no record and no old values loaded.
+void frmLedgr1024::LeaveChangeMode()
+{
+    CleanBankOpts();
+    TransMode = 0;
+    transrecnum = 0;
+    ForgetLoadedTransaction();
 }
 
 // Brings a card payment's two records up to date with the accounts' names and leaves its bank

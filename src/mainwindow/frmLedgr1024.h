@@ -381,4 +381,7 @@ private:
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
     void HighlightBudgetName(const QString& name);
     bool ChosenCardIsCurrentAccount() const;
+
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void LeaveChangeMode();
 };

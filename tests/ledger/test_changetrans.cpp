@@ -277,6 +277,34 @@ TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsG
     EXPECT_EQ(transRecord("Main", 6).encode(), named.encode());
 }
 
+TEST_F(ChangeTrans, ATransferClickedWhileAnotherEntryIsOpenForChangeEndsTheChange)
+{
+    writePaymentSet();
+    folder.write("Data/trans Main.Dat", fileBytes("trans Main.Dat") + TransferToCard().encode());
+    writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 394.5), Bank(2, "SV", "Card", 30)});
+    openSet();
+    openRow(2);
+    ASSERT_EQ(TransMode, 1);
+
+    openRow(6);
+    const QByteArray named = fileBytes("trans Main.Dat");
+    EXPECT_EQ(TransMode, 0);
+    EXPECT_EQ(transrecnum, 0);
+    EXPECT_EQ(w->OldAmount, vb::Currency());
+    EXPECT_EQ(w->cmdEnterTrans->text(), "Enter");
+    EXPECT_EQ(w->cmbamt[0]->Text(), "");
+
+    // The next entry is a new one: the transfer and the balance are left as they were.
+    w->cmbType->setText("Deposit");
+    w->cmbDesc->setText("Refund");
+    w->cmbamt[0]->setText("12");
+    w->cmbDate[0]->setText("02/10/24");
+    w->cmdEnterTrans_Click();
+    EXPECT_EQ(fileBytes("trans Main.Dat").left(6 * rec::TransRecLen), named);
+    EXPECT_EQ(transRecord("Main", 7).Amount, Money(12));
+    EXPECT_EQ(bankRecord(1).BankBalance, Money(406.5));
+}
+
 TEST_F(ChangeTrans, AStatementDateOrTickChangedWhileChangingIsSaved)
 {
     struct Case {
