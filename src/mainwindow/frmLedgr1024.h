@@ -383,5 +383,6 @@ private:
     bool ChosenCardIsCurrentAccount() const;
 
     // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
     void LeaveChangeMode();
 };
