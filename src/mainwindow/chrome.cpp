@@ -31,7 +31,7 @@ void frmLedgr1024::connectChrome()
     connect(EventsOf(imgMin), &ControlEvents::MouseMove, this, &frmLedgr1024::imgMin_MouseMove);
     connect(EventsOf(imgMax), &ControlEvents::MouseMove, this, &frmLedgr1024::imgMax_MouseMove);
     connect(EventsOf(imgClose), &ControlEvents::MouseMove, this, &frmLedgr1024::imgClose_MouseMove);
-    connect(EventsOf(picBackground), &ControlEvents::MouseMove, this, &frmLedgr1024::ChromeToNormal);
+    connect(EventsOf(picBackground), &ControlEvents::MouseMove, this, &frmLedgr1024::picBackground_MouseMove);
 
     connect(EventsOf(imgMin), &ControlEvents::Click, this, &frmLedgr1024::imgMin_Click);
     connect(EventsOf(imgClose), &ControlEvents::Click, this, &frmLedgr1024::imgClose_Click);

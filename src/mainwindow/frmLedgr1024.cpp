@@ -296,6 +296,7 @@ void frmLedgr1024::connectHandlers()
     connectTypeHandlers();
     connectEntryHandlers();
     connectRegisterHandlers();
+    connectMenuHandlers();
 }
 
 void frmLedgr1024::closeEvent(QCloseEvent* e)
