@@ -436,6 +436,10 @@ private:
     void ZoomBy(float f);          // one rescaling of the whole window by f
     void ScrollRegisterAfterZoom();
 
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
+    void LeaveChangeMode();
+
     // reports/printpanel.cpp, printcommand.cpp, printlist.cpp
     void connectPrintHandlers();
     void ShowPrintMessage(const QString& text);
