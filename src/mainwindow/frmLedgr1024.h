@@ -309,6 +309,23 @@ public:
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
+    // ---- Search: reports/searchform.cpp, searchrun.cpp, searchopen.cpp -----------------------
+    // The Accounts menu's "Search" item, after the steps every menu item takes first: the
+    // entry pane becomes the search form over "All" accounts.
+    void OpenSearchForm();
+    void cmblstBankSrch_Click();
+    void SearchForm();
+    void cmdClearSrchForm_Click();
+    void cmdSrchSum_MouseMove();
+    void cmdSearch_Click();
+    void flxgdSrchTrans_Click();
+    void flxgdSrchTrans_MouseDown(int Button, int Shift, float X, float Y);
+    // The last search's results: row r of the result grid is record SrchRecNums[r] of the
+    // account SrchBankNums[r] (entry 0 of both unused).
+    int SrchCount = 0;
+    std::vector<int> SrchRecNums{0};
+    std::vector<int> SrchBankNums{0};
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -327,6 +344,7 @@ private:
     void connectTypeHandlers();       // ledger/transtypes.cpp
     void connectEntryHandlers();      // ledger/entersave.cpp
     void connectRegisterHandlers();   // ledger/registerselect.cpp
+    void connectSearchHandlers();     // reports/searchform.cpp
 
     // ---- Private helpers, by the file that defines them -----------------------------------------
     // mainwindow/panes.cpp, fontsgrids.cpp
@@ -381,4 +399,9 @@ private:
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
     void HighlightBudgetName(const QString& name);
     bool ChosenCardIsCurrentAccount() const;
+
+    // reports/searchform.cpp, searchrun.cpp, searchopen.cpp
+    void SwapTypeAndAccountLists();
+    void ShowSearchHelp(bool searching);
+    void WriteSummaryGrid(const std::vector<std::pair<QString, QString>>& rows);
 };
