@@ -29,7 +29,7 @@ void frmLedgr1024::connectChrome()
     MouseHook::install(imgMin, MouseHook::Move, [this] { imgMin_MouseMove(); });
     MouseHook::install(imgMax, MouseHook::Move, [this] { imgMax_MouseMove(); });
     MouseHook::install(imgClose, MouseHook::Move, [this] { imgClose_MouseMove(); });
-    MouseHook::install(picBackground, MouseHook::Move, [this] { ChromeToNormal(); });
+    MouseHook::install(picBackground, MouseHook::Move, [this] { picBackground_MouseMove(); });
 
     MouseHook::install(imgMin, MouseHook::Click, [this] { imgMin_Click(); });
     MouseHook::install(imgClose, MouseHook::Click, [this] { imgClose_Click(); });

@@ -298,6 +298,7 @@ void frmLedgr1024::connectHandlers()
     connectTypeHandlers();
     connectEntryHandlers();
     connectRegisterHandlers();
+    connectMenuHandlers();
     connectSearchHandlers();
 }
 

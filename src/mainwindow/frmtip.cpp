@@ -1,5 +1,6 @@
 #include "mainwindow/frmtip.h"
 
+#include "mainwindow/dialogkeys.h"
 #include "mainwindow/module1ledgr.h"
 #include "mainwindow/themetable.h"
 #include "mainwindow/tiptexts.h"
@@ -92,7 +93,7 @@ bool SaveShowTipsOption(bool on)
 }
 
 frmTip::frmTip(QWidget* owner)
-    : vb::Form(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : vb::Form(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTip"));
@@ -210,18 +211,6 @@ void frmTip::chkLoadTipsAtStartup_Click()
 
 void frmTip::keyPressEvent(QKeyEvent* e)
 {
-    // Close is the window's default and cancel button: Esc closes, and so does Enter unless
-    // another button has the focus.
-    if (e->key() == Qt::Key_Escape) {
-        cmdOK_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button != cmdOK)
-            button->click();
-        else
-            cmdOK_Click();
-        return;
-    }
-    vb::Form::keyPressEvent(e);
+    if (!mainwin::DefaultCancelKey(e, this, cmdOK))
+        vb::Form::keyPressEvent(e);
 }

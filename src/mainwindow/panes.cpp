@@ -347,24 +347,17 @@ void frmLedgr1024::cmdClear_Click(int Index)
         ShowAcctsForm(2);
         flxgdBudTrans->show();
         break;
-    case 3: {
+    case 3:
         ResetRegisterSelection(*this);
-        FlexGrid* grid = flxgdBankAcct;
-        PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, colors::White);
-        if (const int row = CurrentAccountRow(*this); row > 0) {
-            PaintBlock(grid, row, row, 0, 1, colors::Highlight);
-            grid->setRow(row);
-            grid->setTopRow(row);
-        }
+        LightCurrentAccountRow();
         if (StatementView == 1) {
-            // cmdAcctsA_Click(0), "EnterTransaction" pressed in code, comes with the Accounts menu.
+            cmdAcctsA_Click(0); // "EnterTransaction" pressed in code
             ShowGridForm(3);
         }
         transrecnum = 0;
         TransMode = 0;
         CleanBankOpts();
         break;
-    }
     case 4:
         CleanBankOpts();
         break;
@@ -375,7 +368,20 @@ void frmLedgr1024::cmdClear_Click(int Index)
 
 void frmLedgr1024::cmdCloseArch_Click()
 {
-    // cmdAcctsA_Click(0), "EnterTransaction" pressed in code, comes with the Accounts menu.
+    cmdAcctsA_Click(0); // "EnterTransaction" pressed in code
+}
+
+// Every row of the accounts grid turns white; the current account's row becomes the current
+// and top row, its name and balance lit.
+void frmLedgr1024::LightCurrentAccountRow()
+{
+    FlexGrid* grid = flxgdBankAcct;
+    PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, colors::White);
+    if (const int row = CurrentAccountRow(*this); row > 0) {
+        PaintBlock(grid, row, row, 0, 1, colors::Highlight);
+        grid->setRow(row);
+        grid->setTopRow(row);
+    }
 }
 
 void frmLedgr1024::cmdCC_Click()

@@ -32,7 +32,7 @@ void frmLedgr1024::connectSearchHandlers()
     connect(cmdSearch, &QPushButton::clicked, this, &frmLedgr1024::cmdSearch_Click);
     connect(flxgdSrchTrans, &FlexGrid::Click, this, &frmLedgr1024::flxgdSrchTrans_Click);
     connect(flxgdSrchTrans, &FlexGrid::MouseDown, this, &frmLedgr1024::flxgdSrchTrans_MouseDown);
-    MouseHook::install(cmdSrchSum, MouseHook::Move, [this] { cmdSrchSum_MouseMove(); });
+    MouseHook::install(cmdSrchSum, MouseHook::Hover, [this] { cmdSrchSum_MouseMove(); });
 }
 
 // The type list and the account list trade places, each with its caption.
@@ -72,6 +72,7 @@ void frmLedgr1024::WriteSummaryGrid(const std::vector<std::pair<QString, QString
     g->setRedraw(true);
 }
 
+// The Accounts menu's "Search" (cmdAcctsA_Click runs the steps of every item first).
 void frmLedgr1024::OpenSearchForm()
 {
     ShowTransForm(1);

@@ -195,11 +195,12 @@ TEST_F(SearchForm, EveryWayOutPutsTheEntryPaneAndMenuBarBack)
         search();
     };
 
-    // Choosing "Search" again, and then any menu item.
+    // Choosing "Search" again, and then another menu item.
     searchWithCriteria();
     chooseSearch();
     ASSERT_EQ(w->SearchView, 1);
-    w->UndoSrchForm();
+    w->cmdAcctsA[0]->click();
+    EXPECT_EQ(w->SearchView, 0);
     EXPECT_EQ(entryState().join('\n').toStdString(), before.join('\n').toStdString());
 
     // A press on the accounts grid.
@@ -224,22 +225,24 @@ TEST_F(SearchForm, EveryWayOutPutsTheEntryPaneAndMenuBarBack)
     EXPECT_EQ(entryState().join('\n').toStdString(), before.join('\n').toStdString());
 }
 
-TEST_F(SearchForm, TheWayBackAfterAZoomStepLandsWhereTheZoomPutTheMenuBar)
+TEST_F(SearchForm, AfterAZoomStepTheWayBackLandsWhereTheZoomPutTheMenuBar)
 {
     chooseSearch();
-    // A zoom step scales every control and the saved menu places alike.
-    Module1Ledgr::ScaleControls(0.93f, 0.93f, *w);
+    w->imgDown_Click();
+    ASSERT_EQ(Module1Ledgr::ZoomStep, 1);
     const float paneLeft = w->Left(w->pictransaction[1]);
-    w->UndoSrchForm();
+    w->cmdAcctsA[0]->click();
     EXPECT_NEAR(w->Left(w->cmdAcctOptions), 7500 * 0.93, 1);
     EXPECT_NEAR(w->Left(w->Frame[0]), 7560 * 0.93, 1);
     EXPECT_NEAR(w->Left(w->cmdBudOpt), 10860 * 0.93, 1);
     EXPECT_NEAR(w->Left(w->Frame[1]), 10950 * 0.93, 1);
-    EXPECT_LT(w->Left(w->cmbType), w->Left(w->cmblstBankSrch));
+    EXPECT_NEAR(w->Left(w->cmbType), 240 * 0.93, 1);
+    EXPECT_NEAR(w->Left(w->cmblstBankSrch), 3120 * 0.93, 1);
 
     // Entering at this step keeps the menu bar's proportion to the work pane.
     chooseSearch();
     EXPECT_NEAR(w->Left(w->cmdAcctOptions), 6060.0 / 5700 * paneLeft, 0.5);
     EXPECT_NEAR(w->Left(w->Frame[1]), 8610.0 / 5700 * paneLeft, 0.5);
     EXPECT_NEAR(w->Left(w->cmdSrchSum), 2 * w->Left(w->cmdBudOpt) - w->Left(w->cmdAcctOptions), 0.01);
+    EXPECT_NEAR(w->Left(w->cmblstBankSrch), 240 * 0.93, 1);
 }

@@ -246,8 +246,7 @@ TEST_F(SearchRun, AfterASearchOfAllASavedEntryGoesIntoTheCurrentAccountsOwnFile)
 {
     const QByteArray visa = dataBytes("trans Visa.Dat");
     search();
-    w->UndoSrchForm(); // as the "EnterTransaction" item does first
-    w->ShowTransForm(1);
+    w->cmdAcctsA[0]->click(); // "EnterTransaction"
     choose(w->cmbType, "Deposit");
     typeInto(w->cmbDesc, "Refund");
     typeInto(w->cmbamt[0], "12.5");

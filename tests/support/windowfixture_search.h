@@ -48,6 +48,12 @@ protected:
         Module1Ledgr::tTrans = rec::TransRec();
         w->setupfontsandgrids();
     }
+    void TearDown() override
+    {
+        DataWindowTest::TearDown();
+        Module1Ledgr::ZoomStep = 0; // a test may zoom
+        Module1Ledgr::ColWidthsCaptured = false;
+    }
 
     // Main (checking): records 1 to 6; Savings: 1 to 3, one with a date that is no date;
     // Visa (card): 1 to 3, record 3 the twin of Main's card payment (record 4).
@@ -89,13 +95,8 @@ protected:
                                                   Payee(3, kSavings, "Corner Grocer"), Payee(4, kVisa, "Airline")});
     }
 
-    // The Accounts menu's "Search", with the steps every menu item takes first.
-    void chooseSearch()
-    {
-        if (w->SearchView == 1)
-            w->UndoSrchForm();
-        w->OpenSearchForm();
-    }
+    // The Accounts menu's "Search" item, pressed.
+    void chooseSearch() { w->cmdAcctsA[4]->click(); }
 
     // Selects what a box holds and types over it, key by key.
     static void typeInto(QWidget* box, const QString& text)
