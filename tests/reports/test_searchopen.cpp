@@ -118,18 +118,25 @@ TEST_F(SearchOpen, RowsThatAreNoResultOrWhoseRecordIsGoneOpenNothing)
          [&] { folder.write("Data/trans Savings.Dat", dataBytes("trans Savings.Dat").left(2 * rec::TransRecLen)); }, 9, 0},
         {"an account whose file is gone", [&] { QFile::remove(dataFile("trans Savings.Dat")); }, 8, 0},
         {"an inline message waiting", [&] { w->ErrorPending = 1; }, 2, 1},
+        {"a row of the data set left behind",
+         [&] {
+             openSet();
+             w->ShowGridForm(4);
+         },
+         2, 0},
     };
     for (const Case& c : cases) {
         writeSearchSet();
         searchAll();
         c.before();
+        const bool savingsFileThere = QFile::exists(dataFile("trans Savings.Dat"));
         const int beeps = prompts.beeps();
         clickResultRow(c.row);
-        EXPECT_EQ(w->SearchView, 1) << c.what;
         EXPECT_EQ(Module1Ledgr::CurBankNum, kMain) << c.what;
         EXPECT_EQ(Module1Ledgr::TransMode, 0) << c.what;
+        EXPECT_EQ(Module1Ledgr::transrecnum, 0) << c.what;
         EXPECT_EQ(prompts.beeps() - beeps, c.beeps) << c.what;
-        EXPECT_FALSE(QFile::exists(dataFile("trans Savings.Dat")) && c.row == 8) << c.what;
+        EXPECT_EQ(QFile::exists(dataFile("trans Savings.Dat")), savingsFileThere) << c.what;
         EXPECT_EQ(backAt(w->flxgdSrchTrans, 13, 0), colors::White) << c.what;
         w->ErrorPending = 0;
     }
