@@ -42,6 +42,10 @@ TEST_F(SearchOpen, AResultOfAnotherAccountOpensInItsRegisterForChangeAndSaves)
     clickResultRow(kVisaChargeRow);
 
     EXPECT_EQ(w->SearchView, 0);
+    EXPECT_EQ(w->Left(w->cmdAcctOptions), 7500);
+    EXPECT_EQ(w->Left(w->cmbType), 240);
+    EXPECT_TRUE(w->cmblstBankSrch->isHidden());
+    EXPECT_TRUE(w->cmdSrchSum->isHidden());
     EXPECT_EQ(Module1Ledgr::CurBankNum, kVisa);
     EXPECT_EQ(Module1Ledgr::CurBankName, "Visa");
     EXPECT_EQ(Module1Ledgr::TransFile.path(), dataFile("trans Visa.Dat"));

@@ -147,8 +147,15 @@ TEST_F(SearchRun, EmptyPayeeAndMemoBoxesBecomeAnyAndNothingFoundShowsZeros)
     EXPECT_EQ(w->flxgdSrchTrans->TextMatrix(1, 0), "");
 }
 
-TEST_F(SearchRun, AStatementSearchOfOneAccountShowsItsStartingAndEndingBalances)
+TEST_F(SearchRun, OneAccountAndAStatementSearchWithItsStartingAndEndingBalances)
 {
+    choose(w->cmblstBankSrch, "Savings");
+    search();
+    EXPECT_EQ(found(), (Found{{2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_EQ(w->Label[96]->text(), "Transactions Found for Savings Account(s)");
+    EXPECT_EQ(summary(0)[5], "");
+    EXPECT_EQ(summary(1)[9], "");
+
     choose(w->cmblstBankSrch, "Main");
     typeInto(w->cmbDate[15], "02/29/2024");
     search();
