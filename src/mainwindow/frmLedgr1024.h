@@ -436,6 +436,10 @@ private:
     void ZoomBy(float f);          // one rescaling of the whole window by f
     void ScrollRegisterAfterZoom();
 
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
+    void LeaveChangeMode();
+
     // reports/searchform.cpp, searchrun.cpp, searchopen.cpp
     void SwapTypeAndAccountLists();
     void ShowSearchHelp(bool searching);

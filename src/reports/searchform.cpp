@@ -4,9 +4,9 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "mainwindow/gridcolors.h"
-#include "mainwindow/mousehook.h"
 #include "reports/searchmatch.h"
 
+#include "platform/controlevents.h"
 #include "platform/vbnumbers.h"
 #include "records/typetable.h"
 
@@ -32,7 +32,7 @@ void frmLedgr1024::connectSearchHandlers()
     connect(cmdSearch, &QPushButton::clicked, this, &frmLedgr1024::cmdSearch_Click);
     connect(flxgdSrchTrans, &FlexGrid::Click, this, &frmLedgr1024::flxgdSrchTrans_Click);
     connect(flxgdSrchTrans, &FlexGrid::MouseDown, this, &frmLedgr1024::flxgdSrchTrans_MouseDown);
-    MouseHook::install(cmdSrchSum, MouseHook::Hover, [this] { cmdSrchSum_MouseMove(); });
+    connect(vb::EventsOf(cmdSrchSum), &vb::ControlEvents::MouseMove, this, [this] { cmdSrchSum_MouseMove(); });
 }
 
 // The type list and the account list trade places, each with its caption.
