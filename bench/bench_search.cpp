@@ -3,6 +3,7 @@
 // 50 ms), with a payee criterion that one transaction in ten meets.
 #include "benchsupport.h"
 #include "platform/scriptedprompts.h"
+#include "reports/searchmatch.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,6 +70,27 @@ void BM_SearchOneAccount(benchmark::State& state)
     RunSearch(state, 1);
 }
 BENCHMARK(BM_SearchOneAccount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The share of the search over all accounts that reads the files and tests the records,
+// without the grids.
+void BM_ScanAllAccounts(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Data"));
+    WriteAccounts(dir.path() + QStringLiteral("/Data/"));
+    reports::SearchCriteria c;
+    c.payee = QStringLiteral("Payee 7");
+    for (auto _ : state) {
+        int found = 0;
+        for (int a = 1; a <= kAccounts; ++a) {
+            vb::RecordFile file;
+            reports::OpenAccountFile(file, dir.path(), QStringLiteral("Account %1").arg(a));
+            reports::ScanAccount(file, c, [&](int, const rec::TransRec&) { ++found; });
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ScanAllAccounts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
