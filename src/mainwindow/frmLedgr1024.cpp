@@ -298,6 +298,7 @@ void frmLedgr1024::connectHandlers()
     connectRegisterHandlers();
     connectMenuHandlers();
     connectPrintHandlers();
+    connectSearchHandlers();
 }
 
 void frmLedgr1024::closeEvent(QCloseEvent* e)
