@@ -663,6 +663,27 @@ void FlexGrid::updateGeometries()
     QTableView::updateGeometries();
     keepScrollBeyondEnd();
     applyPendingTopRow();
+    alignTopRow();
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    alignTopRow();
+}
+
+// The table scrolls by rows, but at the end of its range, and after rows change height, it
+// aligns its rows by pixels and may cut the top row.
+void FlexGrid::alignTopRow()
+{
+    QHeaderView* rows = verticalHeader();
+    const int value = verticalScrollBar()->value();
+    if (verticalScrollMode() != QAbstractItemView::ScrollPerItem || value >= rows->count() - rows->hiddenSectionCount())
+        return;
+    const int before = rows->offset();
+    rows->setOffsetToSectionPosition(value);
+    if (rows->offset() != before)
+        viewport()->update();
 }
 
 void FlexGrid::keepScrollBeyondEnd()

@@ -165,7 +165,10 @@ protected:
     void disconnectNotify(const QMetaMethod& signal) override;
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void keepScrollBeyondEnd();
+    // The row at the scroll position starts whole at the top edge, as the grid always shows it.
+    void alignTopRow();
 
 private:
     friend class FlexGridHeader;

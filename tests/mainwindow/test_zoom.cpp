@@ -184,11 +184,15 @@ TEST_F(Zoom, AfterAZoomPanesCalendarsAndDialogsLineUp)
     EXPECT_NEAR(about.Width(), 7245 * double(zoom::DownFactor(true, 2)), 1);
 }
 
-TEST_F(Zoom, TheRegisterShowsItsLastRowsAfterEachZoom)
+TEST_F(Zoom, TheRegisterShowsItsTopRowWholeAfterALoadAndEachZoom)
 {
     start(1); // the sample set's checking account holds 51 transactions
     ASSERT_GT(TransFile.count(), 8);
     FlexGrid* g = w->flxgdtrans;
+    // After the load the last transaction stands at the top, whole.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TopRow(), w->RegLastRow);
+    EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
     g->setTopRow(1);
     down();
     QCoreApplication::processEvents();
