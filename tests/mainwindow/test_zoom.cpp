@@ -4,6 +4,7 @@
 #include "mainwindow/zoomrules.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <cmath>
 
 using namespace Module1Ledgr;
@@ -210,4 +211,31 @@ TEST_F(Zoom, AStepThatWouldShrinkAControlToNothingIsRefused)
     EXPECT_EQ(ZoomStep, 0);
     EXPECT_EQ(w->Width(), w0);
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Zoom, TheAccountCaptionBesideTheEntryHeadingIsReadWholeAtEveryStep)
+{
+    start(1);
+    QLabel* caption = w->Label[62];
+    ASSERT_EQ(caption->text(), "Sample Checking Checking Account");
+    const auto whole = [caption] {
+        caption->grab(); // drawn as on the screen
+        return QFontMetricsF(caption->font()).horizontalAdvance(caption->text()) <= caption->contentsRect().width();
+    };
+    EXPECT_TRUE(whole());
+    const qreal fullSize = caption->font().pointSizeF();
+    down();
+    EXPECT_TRUE(whole());
+    down();
+    EXPECT_TRUE(whole());
+    EXPECT_LT(caption->font().pointSizeF(), fullSize);
+    up();
+    up();
+    EXPECT_TRUE(whole());
+    EXPECT_NEAR(caption->font().pointSizeF(), fullSize, 0.5);
+
+    // A short caption keeps the heading's full size.
+    caption->setText("Cash Checking Account");
+    EXPECT_TRUE(whole());
+    EXPECT_GT(caption->font().pointSizeF(), fullSize);
 }
