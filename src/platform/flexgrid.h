@@ -218,6 +218,8 @@ private:
     // end can stand at the top (blank space below it); -1 when none. Scrolling back above it
     // gives the table its own range again.
     int scrollBeyondEnd_ = -1;
+    // The scroll position of the last top row set in code, -1 once the user has scrolled.
+    int topAnchor_ = -1;
     // Connections to RowColChange and SelChange: a fill moves the current cell for every cell,
     // and an unwatched signal is then not worth emitting.
     int cellWatchers_ = 0;

@@ -187,19 +187,26 @@ TEST_F(Zoom, AfterAZoomPanesCalendarsAndDialogsLineUp)
 
 TEST_F(Zoom, TheRegisterShowsItsTopRowWholeAfterALoadAndEachZoom)
 {
-    start(1); // the sample set's checking account holds 51 transactions
-    ASSERT_GT(TransFile.count(), 8);
-    FlexGrid* g = w->flxgdtrans;
-    // After the load the last transaction stands at the top, whole.
-    QCoreApplication::processEvents();
-    EXPECT_EQ(g->TopRow(), w->RegLastRow);
-    EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
-    g->setTopRow(1);
-    down();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(g->TopRow(), g->Rows() - 8);
-    // The row at the top starts at the grid's top edge, whole.
-    EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(screen.width());
+        vb::Screen::OverrideSizePixels(screen.width(), screen.height());
+        ZoomStep = 0;
+        start(1); // the sample set's checking account holds 51 transactions
+        ASSERT_GT(TransFile.count(), 8);
+        FlexGrid* g = w->flxgdtrans;
+        // After the load the last transaction stands at the top, whole.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->TopRow(), w->RegLastRow);
+        EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
+        g->setTopRow(1);
+        // After each zoom the register shows its last rows, the shorter rows included.
+        for (int step = 1; step <= 2; ++step) {
+            down();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g->TopRow(), g->Rows() - 8) << step;
+            EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0) << step;
+        }
+    }
 }
 
 TEST_F(Zoom, AStepThatWouldShrinkAControlToNothingIsRefused)
