@@ -336,6 +336,24 @@ public:
     void imgUp_Click();
     void imgMax_Click();
 
+    // ---- Printing: reports/printpanel.cpp, printcommand.cpp, printlist.cpp, printaccts.cpp,
+    // printbudget.cpp
+    int PageNo = 0; // the page number of the current (or last) print job
+    void PrintOpts();
+    bool PrinterInstalled();
+    void optTrans_Click();
+    void optprintAccts_Click();
+    void optPrintBud_Click();
+    void txtprintnum_KeyPress(int& KeyAscii);
+    void cmbPrintSel_Click();
+    void cmbPrintSel_KeyDown(int& KeyCode, int Shift);
+    void cmbPrintSel_KeyPress(int& KeyAscii);
+    void cmdOkPrint_Click();
+    void cmdPrint_Click();
+    void PrintList(FlexGrid* grid, int first, int last);
+    void PrintAccts();
+    void PrintBudget();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -417,4 +435,18 @@ private:
     void SwitchDataSet();
     void ZoomBy(float f);          // one rescaling of the whole window by f
     void ScrollRegisterAfterZoom();
+
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
+    void LeaveChangeMode();
+
+    // reports/printpanel.cpp, printcommand.cpp, printlist.cpp
+    void connectPrintHandlers();
+    void ShowPrintMessage(const QString& text);
+    void PrintLastN(int first);
+    void PrintDateRange(const QDate& from, const QDate& to);
+    void PrintRegisterRows(FlexGrid* grid, const std::vector<int>& rows);
+    int16_t ShowAllRegisterRows(); // returns the view start to give back
+    void RestoreRegisterView(int16_t startRec);
+    void SetUpPrintColumns();
 };

@@ -50,11 +50,8 @@ frmAbout::frmAbout(QWidget* owner)
     lblDisclaimer->setText(kDisclaimer);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* label : {lblTitle, lblVersion, lblDisclaimer}) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(pal);
-    }
+    for (QLabel* label : {lblTitle, lblVersion, lblDisclaimer})
+        vb::SetForeColor(label, Qt::black);
 
     // An etched separator: a white line under a grey one.
     vb::LineControl* white = addLine(QStringLiteral("Line1"), 0, nullptr, 420, 3120, 6780, 3120);

@@ -98,10 +98,9 @@ frmTip::frmTip(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmTip"));
     setCaption(QStringLiteral("Tip of the Day"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    vb::SetFontName(this, QStringLiteral("Arial"));
+    vb::SetFontSize(this, 8.25f);
+    vb::SetFontBold(this, true);
     Move(0, 0, 7935, 6915);
 
     using vb::ControlKind;

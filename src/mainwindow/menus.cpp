@@ -70,6 +70,9 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 0:
         EnterTransactionItem();
         break;
+    case 5:
+        PrintOpts();
+        break;
     default:
         break;
     }

@@ -56,10 +56,8 @@ void PaintBlock(FlexGrid* grid, int r1, int r2, int c1, int c2, const QColor& co
 
 void SetTransparentWhite(QLabel* label)
 {
-    label->setAutoFillBackground(false);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colors::White);
-    label->setPalette(pal);
+    vb::SetBackStyle(label, vb::vbTransparent);
+    vb::SetBackColor(label, colors::White);
 }
 
 // The register's selection goes back to its last row and its highlighted rows turn white.
@@ -191,9 +189,7 @@ void frmLedgr1024::CleanBankOpts()
     cmbCreditCards->setListIndex(0);
     Label[6]->setText(QStringLiteral(" Budget Category"));
     Label[61]->setText(QStringLiteral("Enter a Transaction into"));
-    QPalette headingPal = Label[61]->palette();
-    headingPal.setColor(QPalette::WindowText, vb::FromVbColor(0));
-    Label[61]->setPalette(headingPal);
+    vb::SetForeColor(Label[61], colors::Black);
     Label[2]->hide();
     txtchkno->setText(QString());
     txtchkno->hide();
@@ -244,8 +240,8 @@ void frmLedgr1024::CleanBankOpts()
     Label[39]->show();
     for (int i : {35, 36, 37, 44, 45, 67})
         Label[i]->hide();
-    Label[37]->setAutoFillBackground(false);
-    Label[45]->setAutoFillBackground(false);
+    vb::SetBackStyle(Label[37], vb::vbTransparent);
+    vb::SetBackStyle(Label[45], vb::vbTransparent);
     Label[78]->setText(QString());
     lblNewBkError->hide();
     cmdBankerror->hide();

@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "support/tempfolder.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ protected:
     {
         // A program folder with the shipped data set and the manifest already in place.
         QDir(app.path()).mkpath("Data");
-        const QDir shipped(QB_SHIPPED_DATA);
+        const QDir shipped(testpaths::ShippedData());
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), app.file("Data/" + name));
         vb::App::SetPath(app.path());
@@ -98,7 +99,7 @@ TEST_F(FrmStart, MissingManifestIsWrittenAndReported)
         EXPECT_EQ(frmStart::ManifestPath(), path);
     }
     // The same text as the manifest the build lays beside the program.
-    QFile shippedManifest(QStringLiteral(QB_FIXTURES) + "/../../assets/Quillby.exe.Manifest");
+    QFile shippedManifest(testpaths::ShippedManifest());
     ASSERT_TRUE(shippedManifest.open(QIODevice::ReadOnly));
     EXPECT_EQ(app.read(vb::App::EXEName() + ".exe.Manifest"), shippedManifest.readAll());
 
