@@ -372,4 +372,7 @@ TEST_F(FrmCalculator, TheTapeShowsItsSeparatorLineWholeBesideItsScrollBar)
     const int text = QFontMetrics(w->lstTape->font()).horizontalAdvance(w->lstTape->item(row)->text());
     EXPECT_LE(text + 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1), w->lstTape->viewport()->width());
     EXPECT_FALSE(w->lstTape->horizontalScrollBar()->isVisible());
+    // And it stands clear of the keys beside it.
+    for (QWidget* key : {static_cast<QWidget*>(w->cmdBackspace), static_cast<QWidget*>(w->cmdOperator[0])})
+        EXPECT_LE(key->geometry().right(), w->lstTape->geometry().left()) << qPrintable(key->objectName());
 }
