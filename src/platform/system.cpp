@@ -154,6 +154,7 @@ InstanceLock::~InstanceLock() = default;
 
 bool InstanceLock::acquire() { return lock_->isLocked() || lock_->tryLock(0); }
 bool InstanceLock::held() const { return lock_->isLocked(); }
+bool InstanceLock::heldElsewhere() const { return !held() && lock_->error() == QLockFile::LockFailedError; }
 
 bool PrevInstance()
 {

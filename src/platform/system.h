@@ -60,8 +60,9 @@ bool StartProgram(const QString& path, QString* error = nullptr);
 using ProgramStarter = std::function<bool(const QString& path)>;
 void SetProgramStarter(ProgramStarter starter);
 
-// One running instance per name: the first lock of a name succeeds and holds it until the
-// object is destroyed (or the process ends); a lock of the same name elsewhere is refused.
+// One running instance per name and folder: the first lock succeeds and holds it until the
+// object is destroyed (or the process ends); a lock of the same name and folder by another
+// object or process, of any user, is refused.
 class InstanceLock {
 public:
     // `name` becomes a lock file in the user's runtime folder (the temporary folder when there
@@ -74,6 +75,9 @@ public:
     // True when this object holds the lock now (tries to take it when it does not).
     bool acquire();
     bool held() const;
+    // After a refused acquire: true when another program holds the lock, false when the lock
+    // file could not be made at all (a missing or read-only folder).
+    bool heldElsewhere() const;
     QString fileName() const { return fileName_; }
 
 private:
