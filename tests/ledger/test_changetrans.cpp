@@ -1,5 +1,8 @@
 #include "platform/fonts.h"
+#include "platform/recordfile.h"
 #include "support/windowfixture_regsel.h"
+
+#include <cerrno>
 
 using namespace regselfixture;
 using namespace Module1Ledgr;
@@ -264,4 +267,27 @@ TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsG
     rec::TransRec named = transfer;
     named.PaidFromBankName = "Main";
     EXPECT_EQ(transRecord("Main", 6).encode(), named.encode());
+}
+
+TEST_F(ChangeTrans, ACardPaymentsTwoRecordsAreBroughtUpToDateTogetherOrNotAtAll)
+{
+    writePaymentSet();
+    openSet();
+    tBank = BankFile.get<rec::BankRec>(2);
+    CurBankNum = 2;
+    CurBankName = "Card";
+    CurBankType = "CC";
+    CurStartRec = 1;
+    w->OpenTransPayeeFiles();
+    const QByteArray main = fileBytes("trans Main.Dat"), card = fileBytes("trans Card.Dat");
+    // The twin's new names go out; the paying side's write fails.
+    vb::SetWriteFaultHook([](const QString& path, qint64) {
+        return path.endsWith("trans Main.Dat") ? vb::WriteFault{EIO, 0} : vb::WriteFault{};
+    });
+    openRow(2);
+    vb::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(fileBytes("trans Main.Dat"), main);
+    EXPECT_EQ(fileBytes("trans Card.Dat"), card);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_TRUE(prompts.msgBoxes()[0].request.text.startsWith("Could not write \"trans Main.Dat\""));
 }
