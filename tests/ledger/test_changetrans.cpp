@@ -9,6 +9,21 @@ using namespace Module1Ledgr;
 
 using ChangeTrans = RegisterWindowTest;
 
+namespace {
+// The card becomes current as a click on its account row makes it.
+void MakeCardCurrent(frmLedgr1024& w)
+{
+    tBank = BankFile.get<rec::BankRec>(2);
+    CurBankNum = 2;
+    CurBankName = "Card";
+    CurBankType = "CC";
+    CurBankBalance = Money(-50);
+    CurStartRec = 1;
+    transrecnum = 0;
+    w.OpenTransPayeeFiles();
+}
+} // namespace
+
 TEST_F(ChangeTrans, AnOrdinaryEntryIsLoadedForChange)
 {
     writePaymentSet();
@@ -139,15 +154,7 @@ TEST_F(ChangeTrans, ACardPaymentFromTheCardSideOpensItsBankSideInThePayingAccoun
 {
     writePaymentSet();
     openSet();
-    // The card becomes current as a click on its account row makes it.
-    tBank = BankFile.get<rec::BankRec>(2);
-    CurBankNum = 2;
-    CurBankName = "Card";
-    CurBankType = "CC";
-    CurBankBalance = Money(-50);
-    CurStartRec = 1;
-    transrecnum = 0;
-    w->OpenTransPayeeFiles();
+    MakeCardCurrent(*w);
     ASSERT_EQ(w->flxgdtrans->TextMatrix(2, 1), "Payment");
     const rec::TransRec bankSide = transRecord("Main", 4);
 
@@ -273,12 +280,7 @@ TEST_F(ChangeTrans, ACardPaymentsTwoRecordsAreBroughtUpToDateTogetherOrNotAtAll)
 {
     writePaymentSet();
     openSet();
-    tBank = BankFile.get<rec::BankRec>(2);
-    CurBankNum = 2;
-    CurBankName = "Card";
-    CurBankType = "CC";
-    CurStartRec = 1;
-    w->OpenTransPayeeFiles();
+    MakeCardCurrent(*w);
     const QByteArray main = fileBytes("trans Main.Dat"), card = fileBytes("trans Card.Dat");
     // The twin's new names go out; the paying side's write fails.
     vb::SetWriteFaultHook([](const QString& path, qint64) {
