@@ -156,14 +156,6 @@ bool InstanceLock::acquire() { return lock_->isLocked() || lock_->tryLock(0); }
 bool InstanceLock::held() const { return lock_->isLocked(); }
 bool InstanceLock::heldElsewhere() const { return !held() && lock_->error() == QLockFile::LockFailedError; }
 
-bool PrevInstance()
-{
-    static std::unique_ptr<InstanceLock> lock;
-    if (!lock)
-        lock = std::make_unique<InstanceLock>(App::EXEName());
-    return !lock->acquire();
-}
-
 // ---- Window drag -------------------------------------------------------------------------
 
 bool StartWindowDrag(QWidget* widget)

@@ -85,10 +85,6 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// Whether another instance of this program is running; the first call takes the program's lock
-// (named after App::EXEName) for the rest of the run.
-bool PrevInstance();
-
 // Lets the window manager move the widget's window as if its title bar were pressed. False
 // (and nothing happens) where the platform cannot do it, as on the offscreen platform.
 bool StartWindowDrag(QWidget* widget);

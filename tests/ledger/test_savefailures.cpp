@@ -266,8 +266,8 @@ TEST_F(SaveFailures, ACrashAnywhereInASaveIsUndoneAtTheNextStart)
             const bool whole = done > writes;
             EXPECT_TRUE(snapshot() == (whole ? saved : before));
             EXPECT_EQ(prompts.msgBoxes().size(), done >= 1 && !whole ? 1u : 0u);
-            if (!prompts.msgBoxes().empty())
-                EXPECT_EQ(prompts.msgBoxes()[0].request.text, kUndone);
+            for (const auto& shown : prompts.msgBoxes())
+                EXPECT_EQ(shown.request.text, kUndone);
         }
     }
 }
