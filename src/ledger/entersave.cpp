@@ -7,11 +7,11 @@
 #include "ledger/datecheck.h"
 
 #include "ledger/savetrans.h"
+#include "platform/controlevents.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "records/datafiles.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -20,30 +20,7 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QString kTick = QString(QChar(252)); // the tick of the Wingdings font
 const QString kNotSavedTitle = QStringLiteral("Transaction Not Saved");
-
-// Runs a function when its widget loses the focus.
-class FocusOutFilter : public QObject {
-public:
-    FocusOutFilter(QObject* parent, std::function<void()> onFocusOut)
-        : QObject(parent), onFocusOut_(std::move(onFocusOut))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Another window coming up (a prompt, a menu) is not the user leaving the button.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                onFocusOut_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onFocusOut_;
-};
 
 void ShowNotSaved(const QString& message)
 {
@@ -202,7 +179,7 @@ void frmLedgr1024::WriteTrans(ledger::SaveBatch& batch)
         if (w.lblCheck[0]->text().isEmpty()) {
             tTrans.Status = "OP";
             tTrans.DateClear = "";
-        } else if (w.lblCheck[0]->text() == kTick) {
+        } else if (vb::IsTickText(w.lblCheck[0]->text())) {
             tTrans.Status = "CL";
             tTrans.DateClear = w.cmbDate[8]->Text();
         }
@@ -288,7 +265,7 @@ void frmLedgr1024::connectEntryHandlers()
     connect(cmdEnterTrans, &QPushButton::clicked, this, [this] { cmdEnterTrans_Click(); });
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdTransError, &QPushButton::clicked, this, [this] { cmdTransError_Click(); });
-    cmdTransError->installEventFilter(new FocusOutFilter(cmdTransError, [this] { cmdTransError_LostFocus(); }));
+    connect(vb::EventsOf(cmdTransError), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmdTransError_LostFocus);
     // The entry pane's Clear ends a change: what was loaded for it no longer acts.
     connect(cmdClear[0], &QPushButton::clicked, this, [this] { ForgetLoadedTransaction(); });
     connect(cmbBudItems, &vb::ComboBox::KeyDown, this, &frmLedgr1024::cmbBudItems_KeyDown);
@@ -418,7 +395,7 @@ void frmLedgr1024::cmdNew_Click()
         });
         if (duplicate) {
             vb::Beep();
-            Label[2]->setAutoFillBackground(true);
+            vb::SetBackStyle(Label[2], vb::vbOpaque);
             Label[2]->setText(QStringLiteral("Duplicate Number"));
             Label[2]->show();
             return;

@@ -158,6 +158,12 @@ bool InstanceLock::heldElsewhere() const { return !held() && lock_->error() == Q
 
 // ---- Window drag -------------------------------------------------------------------------
 
+void ReleaseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
 bool StartWindowDrag(QWidget* widget)
 {
     if (!widget)
