@@ -70,6 +70,12 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 0:
         EnterTransactionItem();
         break;
+    case 4:
+        OpenSearchForm(); // reports/searchform.cpp
+        break;
+    case 5:
+        PrintOpts();
+        break;
     default:
         break;
     }
