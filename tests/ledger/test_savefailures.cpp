@@ -3,6 +3,7 @@
 // followed by a start. The pane keeps the entry, and trying again saves it once.
 #include "mainwindow/frmstart.h"
 #include "platform/recordcommit.h"
+#include "support/asuser.h"
 #include "support/qtprint.h"
 #include "support/windowfixture_entry.h"
 
@@ -13,6 +14,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -269,6 +271,38 @@ TEST_F(SaveFailures, ACrashAnywhereInASaveIsUndoneAtTheNextStart)
             for (const auto& shown : prompts.msgBoxes())
                 EXPECT_EQ(shown.request.text, kUndone);
         }
+    }
+}
+
+using SaveFailuresAsUser = SaveFailures;
+
+TEST_F(SaveFailuresAsUser, AReadOnlyOrMissingFileIsNamedWithItsReasonBeforeAnythingIsWritten)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    struct Case {
+        const char* file;
+        bool remove; // else made read-only
+        const char* message;
+    } cases[] = {
+        {"Budget.Dat", false, "Could not write \"Budget.Dat\" (Permission denied). Nothing was saved."},
+        {"trans Checking.Dat", true, "Could not write \"trans Checking.Dat\": the file is missing. Nothing was saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeStandardSet();
+        if (!c.remove)
+            chmod(dataFile(c.file).toLocal8Bit().constData(), 0444);
+        open();
+        fill("Withdrawal", "60", "Food");
+        prompts.clearLog();
+        if (c.remove)
+            QFile::remove(dataFile(c.file)); // gone since it was opened
+        const auto before = snapshot();
+        w->cmdEnterTrans_Click();
+        EXPECT_TRUE(snapshot() == before);
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        EXPECT_EQ(prompts.msgBoxes()[0].request.text, c.message);
+        chmod(dataFile(c.file).toLocal8Bit().constData(), 0644);
     }
 }
 
