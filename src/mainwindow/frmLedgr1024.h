@@ -24,6 +24,10 @@
 #include <QScrollBar>
 #include <vector>
 
+namespace ledger {
+class SaveBatch;
+}
+
 class frmLedgr1024 : public vb::Form {
     Q_OBJECT
 public:
@@ -288,7 +292,7 @@ public:
     void cmdTransError_LostFocus();
     void budgetcheck();
     void TransAmtCheck();
-    void Undotransaction();
+    void Undotransaction(ledger::SaveBatch& batch);
     void cmbBudItems_KeyDown(int& KeyCode, int Shift);
     void cmbBudItems_KeyPress(int& KeyAscii);
     void cmbCreditCards_KeyDown(int& KeyCode, int Shift);
@@ -437,7 +441,7 @@ private:
     void LoadChangePane(bool cardPayment, const QString& cardStatementDate);
 
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
-    void WriteTrans();
+    void WriteTrans(ledger::SaveBatch& batch);
     bool RefusePaymentType();      // a credit type paying a card: inline error, true
     int ReassignedBudNum() const;  // the category a deleted one's reversal goes to, else -1
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
