@@ -192,6 +192,17 @@ protected:
         return out;
     }
 
+    // Chooses the list item with that text (the category or card lists).
+    static void choose(vb::ComboBox* box, const QString& text)
+    {
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i) == text) {
+                box->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no item " << text.toStdString();
+    }
+
     // Presses a mouse button on row r of the accounts grid, as the user does.
     void pressAccountRow(int r, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
     {
