@@ -97,6 +97,7 @@ void frmLedgr1024::ResetWorkingState()
     AcctRowCount = 0;
     BudFromRow = BudToRow = BudHiLiteRow = SelBudNum = 0;
     BudTransLoading = 0;
+    BudTransSelFirst = BudTransSelLast = BudTransMarkFirst = BudTransMarkLast = SelBudTransNum = 0;
 }
 
 void frmLedgr1024::OpenDataSetFiles()
