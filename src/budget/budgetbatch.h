@@ -4,7 +4,7 @@
 // reported as done.
 #pragma once
 
-#include "ledger/savetrans.h"
+#include "ledger/savebatch.h"
 
 #include <functional>
 

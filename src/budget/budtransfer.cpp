@@ -8,8 +8,8 @@
 #include "budget/budtransfers.h"
 #include "budget/frmfund.h"
 #include "ledger/datecheck.h"
-#include "mainwindow/focushook.h"
 #include "mainwindow/gridcolors.h"
+#include "platform/controlevents.h"
 #include "platform/prompts.h"
 #include "platform/vbnumbers.h"
 #include "platform/vbstrings.h"
@@ -56,7 +56,7 @@ void frmLedgr1024::connectBudgetTransferHandlers()
     connect(cmbBudTo, &vb::ComboBox::KeyPress, this, &frmLedgr1024::cmbBudTo_KeyPress);
     connect(cmdTransBudget, &QPushButton::clicked, this, [this] { cmdTransBudget_Click(); });
     connect(cmdBudTransOK, &QPushButton::clicked, this, [this] { cmdBudTransOK_Click(); });
-    cmdBudTransOK->installEventFilter(new FocusOutFilter(cmdBudTransOK, [this] { cmdBudTransOK_LostFocus(); }));
+    connect(vb::EventsOf(cmdBudTransOK), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmdBudTransOK_LostFocus);
     connect(flxgdBudTrans, &FlexGrid::MouseDown, this, &frmLedgr1024::flxgdBudTrans_MouseDown);
     connect(cmdChngBudTrans, &QPushButton::clicked, this, [this] { cmdChngBudTrans_Click(); });
 }

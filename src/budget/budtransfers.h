@@ -5,7 +5,7 @@
 // record before anything is written; money arithmetic is checked (vb::OverflowError).
 #pragma once
 
-#include "ledger/savetrans.h"
+#include "ledger/savebatch.h"
 #include "records/budgetrecords.h"
 
 #include <QString>

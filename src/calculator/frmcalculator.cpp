@@ -125,14 +125,12 @@ void frmCalculator::buildControls()
 
     Image1->setScaledContents(true);
     lblResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblResult->setAutoFillBackground(true);
     lblResult->setFrameShape(QFrame::Panel);
     lblResult->setFrameShadow(QFrame::Sunken);
     lblResult->setContentsMargins(0, 0, 6, 0);
-    QPalette display = lblResult->palette();
-    display.setColor(QPalette::Window, Qt::white);
-    display.setColor(QPalette::WindowText, Qt::black);
-    lblResult->setPalette(display);
+    vb::SetBackStyle(lblResult, vb::vbOpaque);
+    vb::SetBackColor(lblResult, Qt::white);
+    vb::SetForeColor(lblResult, Qt::black);
     lstTape->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTape->setUniformItemSizes(true);
     picSetFocus->setFocusPolicy(Qt::StrongFocus);
@@ -327,7 +325,8 @@ void frmCalculator::cmdPrint_Click()
     else if (outcome.printed)
         vb::Beep();
     else
-        vb::MsgBox(QStringLiteral("The tape was not printed. ") + outcome.error, vb::vbExclamation);
+        vb::MsgBox(outcome.noPrinter ? outcome.error : QStringLiteral("The tape was not printed. ") + outcome.error,
+                   vb::vbExclamation);
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event)

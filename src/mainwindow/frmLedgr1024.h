@@ -352,6 +352,67 @@ public:
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
+    // ---- Menus, hover menus, Help menu and zoom -----------------------------------------------
+    // mainwindow/menus.cpp: the Accounts and Budget menu items, one member function per item
+    void cmdAcctsA_Click(int Index);
+    // mainwindow/hovermenus.cpp
+    void cmdHelpButtton_MouseMove();
+    void cmdBack_MouseMove();
+    void cmdAcctOptions_MouseMove();
+    void cmdBudOpt_MouseMove();
+    void cmdHC_MouseMove(int Index);
+    void cmdcolor_MouseMove(int Index);
+    void cmdAcctsA_MouseMove(int Index);
+    void picBackground_MouseMove();
+    void Label_MouseMove(int Index);
+    void picAccts_MouseMove(int Index);
+    void flxgdBankAcct_MouseMove();
+    void flxgdAcctBudget_MouseMove();
+    void flxgdSrchSum_MouseMove();
+    void PicGrid_MouseMove(int Index);
+    void pictransaction_MouseMove(int Index);
+    // mainwindow/helpmenu.cpp
+    void cmdHC_Click(int Index);
+    void cmdHelp_Click(int Index);
+    // mainwindow/zoom.cpp
+    void imgDown_Click();
+    void imgUp_Click();
+    void imgMax_Click();
+
+    // ---- Printing: reports/printpanel.cpp, printcommand.cpp, printlist.cpp, printaccts.cpp,
+    // printbudget.cpp
+    int PageNo = 0; // the page number of the current (or last) print job
+    void PrintOpts();
+    bool PrinterInstalled();
+    void optTrans_Click();
+    void optprintAccts_Click();
+    void optPrintBud_Click();
+    void txtprintnum_KeyPress(int& KeyAscii);
+    void cmbPrintSel_Click();
+    void cmbPrintSel_KeyDown(int& KeyCode, int Shift);
+    void cmbPrintSel_KeyPress(int& KeyAscii);
+    void cmdOkPrint_Click();
+    void cmdPrint_Click();
+    void PrintList(FlexGrid* grid, int first, int last);
+    void PrintAccts();
+    void PrintBudget();
+    // ---- Search: reports/searchform.cpp, searchrun.cpp, searchopen.cpp -----------------------
+    // The Accounts menu's "Search" item (cmdAcctsA_Click with 4), after the steps every menu
+    // item takes first: the entry pane becomes the search form over "All" accounts.
+    void OpenSearchForm();
+    void cmblstBankSrch_Click();
+    void SearchForm();
+    void cmdClearSrchForm_Click();
+    void cmdSrchSum_MouseMove();
+    void cmdSearch_Click();
+    void flxgdSrchTrans_Click();
+    void flxgdSrchTrans_MouseDown(int Button, int Shift, float X, float Y);
+    // The last search's results: row r of the result grid is record SrchRecNums[r] of the
+    // account SrchBankNums[r] (entry 0 of both unused).
+    int SrchCount = 0;
+    std::vector<int> SrchRecNums{0};
+    std::vector<int> SrchBankNums{0};
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -370,6 +431,7 @@ private:
     void connectTypeHandlers();       // ledger/transtypes.cpp
     void connectEntryHandlers();      // ledger/entersave.cpp
     void connectRegisterHandlers();   // ledger/registerselect.cpp
+    void connectSearchHandlers();     // reports/searchform.cpp
 
     // ---- Private helpers, by the file that defines them -----------------------------------------
     // mainwindow/panes.cpp, fontsgrids.cpp
@@ -424,6 +486,33 @@ private:
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
     void HighlightBudgetName(const QString& name);
     bool ChosenCardIsCurrentAccount() const;
+
+    // mainwindow/menus.cpp, hovermenus.cpp, helpmenu.cpp, zoom.cpp
+    void connectMenuHandlers();
+    void EnterTransactionItem();   // Accounts menu item 0
+    void LightCurrentAccountRow(); // panes.cpp: the current account's row lit, at the grid's top
+    void ShowHelpButtons(bool on);
+    void SwitchDataSet();
+    void ZoomBy(float f);          // one rescaling of the whole window by f
+    void ScrollRegisterAfterZoom();
+
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
+    void LeaveChangeMode();
+
+    // reports/printpanel.cpp, printcommand.cpp, printlist.cpp
+    void connectPrintHandlers();
+    void ShowPrintMessage(const QString& text);
+    void PrintLastN(int first);
+    void PrintDateRange(const QDate& from, const QDate& to);
+    void PrintRegisterRows(FlexGrid* grid, const std::vector<int>& rows);
+    int16_t ShowAllRegisterRows(); // returns the view start to give back
+    void RestoreRegisterView(int16_t startRec);
+    void SetUpPrintColumns();
+    // reports/searchform.cpp, searchrun.cpp, searchopen.cpp
+    void SwapTypeAndAccountLists();
+    void ShowSearchHelp(bool searching);
+    void WriteSummaryGrid(const std::vector<std::pair<QString, QString>>& rows);
 
     // budget/budgetmouse.cpp, budcateditor.cpp, subcateditor.cpp, budtransfer.cpp, budtranslist.cpp
     void connectBudgetEditHandlers();

@@ -26,7 +26,7 @@ protected:
         BudgetWindowTest::SetUp();
         writeStandardBudget();
         open();
-        w->BudgetMenuAddOrChange();
+        w->cmdAcctsA_Click(7);
     }
     // Clicks cell (r, c) of the itemize grid and types into the floating editor, then a key.
     void typeItem(int r, int c, const QString& text, Qt::Key then = Qt::Key_Return)

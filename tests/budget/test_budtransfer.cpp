@@ -26,7 +26,7 @@ protected:
         BudgetWindowTest::SetUp();
         writeStandardBudget();
         open();
-        w->BudgetMenuTransferMoney();
+        w->cmdAcctsA_Click(8);
     }
     void fillIndividual(const QString& from, const QString& to, const QString& amount, const QString& date = "03/01/2024")
     {
@@ -156,7 +156,7 @@ TEST_F(BudgetTransfer, TheMenuRefusesWithoutABudget)
     openSet();
     w->pictransaction[8]->hide();
     prompts.answerMsgBox(vb::vbOK);
-    w->BudgetMenuTransferMoney();
+    w->cmdAcctsA_Click(8);
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Set up a monthly budget to transfer money to a Budget ");
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, "Budget Transfer");

@@ -44,7 +44,7 @@ protected:
                                              T("02/06/2024", "after the tombstone", 0, 2, 5),
                                          });
         open();
-        w->BudgetMenuTransferMoney();
+        w->cmdAcctsA_Click(8);
     }
     QColor back(int r) { return backAt(w->flxgdBudTrans, r, 2); }
 };
@@ -156,7 +156,7 @@ TEST_F(TransferList, ChangeChecksTheDateAndADeletedCategory)
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, " Not a valid date!");
 
-    w->BudgetMenuAddOrChange();
+    w->cmdAcctsA_Click(7);
     choose(w->cmbBudCat, "Rent");
     QTest::mouseClick(w->cmdRemoveBud, Qt::LeftButton);
     pressListRow(3);
@@ -172,7 +172,7 @@ TEST_F(TransferList, OpeningTheDataSetForgetsTheSelection)
 {
     pressListRow(2);
     openSet();
-    w->BudgetMenuTransferMoney();
+    w->cmdAcctsA_Click(8);
     pressListRow(3, Qt::RightButton);
     EXPECT_EQ(prompts.msgBoxes().size(), 0u);
 }
