@@ -76,6 +76,12 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 5:
         PrintOpts();
         break;
+    case 7:
+        BudgetMenuAddOrChange(); // budget/budgetmenu.cpp
+        break;
+    case 8:
+        BudgetMenuTransferMoney(); // budget/budgetmenu.cpp
+        break;
     default:
         break;
     }
