@@ -194,11 +194,9 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
         cmbAcctFrom->setListIndex(-1);
         if (!live)
             return;
-        tBank = BankFile.get<rec::BankRec>(bankNum);
-        CurBankName = tBank.BankName.trimmed();
-        CurBankNum = int16_t(bankNum);
+        // The paying account's handler makes the account current as a whole.
         for (int i = 0; i < cmbAcctFrom->ListCount(); ++i)
-            if (cmbAcctFrom->ItemData(i) == CurBankNum) {
+            if (cmbAcctFrom->ItemData(i) == bankNum) {
                 cmbAcctFrom->setListIndex(i);
                 break;
             }

@@ -5,6 +5,7 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "ledger/datecheck.h"
+#include "ledger/focusout.h"
 
 #include "ledger/savetrans.h"
 #include "platform/prompts.h"
@@ -22,28 +23,6 @@ namespace {
 
 const QString kTick = QString(QChar(252)); // the tick of the Wingdings font
 const QString kNotSavedTitle = QStringLiteral("Transaction Not Saved");
-
-// Runs a function when its widget loses the focus.
-class FocusOutFilter : public QObject {
-public:
-    FocusOutFilter(QObject* parent, std::function<void()> onFocusOut)
-        : QObject(parent), onFocusOut_(std::move(onFocusOut))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Another window coming up (a prompt, a menu) is not the user leaving the button.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                onFocusOut_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onFocusOut_;
-};
 
 void ShowNotSaved(const QString& message)
 {
@@ -289,7 +268,7 @@ void frmLedgr1024::connectEntryHandlers()
     connect(cmdEnterTrans, &QPushButton::clicked, this, [this] { cmdEnterTrans_Click(); });
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdTransError, &QPushButton::clicked, this, [this] { cmdTransError_Click(); });
-    cmdTransError->installEventFilter(new FocusOutFilter(cmdTransError, [this] { cmdTransError_LostFocus(); }));
+    cmdTransError->installEventFilter(new ledger::FocusOutFilter(cmdTransError, [this] { cmdTransError_LostFocus(); }));
     // The entry pane's Clear ends a change: what was loaded for it no longer acts.
     connect(cmdClear[0], &QPushButton::clicked, this, [this] { ForgetLoadedTransaction(); });
     connect(cmbBudItems, &vb::ComboBox::KeyDown, this, &frmLedgr1024::cmbBudItems_KeyDown);
@@ -393,7 +372,10 @@ void frmLedgr1024::cmdEnterTrans_Click()
     Budget();
     if (StatementView == 1) {
         ShowAcctsForm(3);
-        // calls BankStateTrans (comes with reconciliation)
+        if (change)
+            BankStateTrans(StmtRow);
+        else
+            AddStatementRow();
     }
     SavedAsNew = 0;
     TransMode = 0;

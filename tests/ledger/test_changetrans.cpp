@@ -258,10 +258,23 @@ TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsG
     EXPECT_FALSE(w->Label[91]->isHidden());
     EXPECT_EQ(fileBytes("trans Main.Dat"), mainFile);
 
+    // With live accounts and both sides pointing at each other, the clicked side gets the names.
+    transfer.TransClass = rec::kTransferFrom;
+    transfer.PaidFromBankTransRecNum = 6;
+    transfer.PaidToBankTransRecNum = 3;
+    mainFile.replace(5 * rec::TransRecLen, rec::TransRecLen, transfer.encode());
+    folder.write("Data/trans Main.Dat", mainFile);
+    rec::TransRec other = transfer;
+    other.TransClass = rec::kTransferTo;
+    other.Tranno = 3;
+    other.Amount = -transfer.Amount;
+    folder.write("Data/trans Card.Dat", fileBytes("trans Card.Dat") + other.encode());
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Card", 0)});
     openSet();
     openRow(6);
     rec::TransRec named = transfer;
     named.PaidFromBankName = "Main";
     EXPECT_EQ(transRecord("Main", 6).encode(), named.encode());
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(w->Label[72]->text(), "Change Transfer");
 }

@@ -1,0 +1,34 @@
+// Runs a function when a widget loses the focus to another control of its window: the
+// LostFocus event of the panes' inline-error OK buttons.
+#pragma once
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QObject>
+#include <functional>
+#include <utility>
+
+namespace ledger {
+
+class FocusOutFilter : public QObject {
+public:
+    FocusOutFilter(QObject* parent, std::function<void()> onFocusOut)
+        : QObject(parent), onFocusOut_(std::move(onFocusOut))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Another window coming up (a prompt, a menu) is not the user leaving the button.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                onFocusOut_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onFocusOut_;
+};
+
+} // namespace ledger
