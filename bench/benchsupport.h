@@ -51,16 +51,23 @@ inline void OpenOwnDataSet(frmLedgr1024& w, const QString& appPath)
 
 // Writes a bank-account file holding one checking account "Main" and its transaction file of
 // `records` deposits and checks, a fifth of them without a category and the rest in category 1.
-inline void WriteMainAccount(const QString& dataFolder, int records)
+// An account record with a balance of 5,000,000.00 and no check written yet.
+inline rec::BankRec LargeAccount(int bankNum, const char* type, const QString& name)
 {
     rec::BankRec b;
-    b.BankNum = 1;
-    b.BankType = "CH";
-    b.BankName = "Main";
+    b.BankNum = int16_t(bankNum);
+    b.BankType = type;
+    b.BankName = name;
     b.BankBalance = vb::Currency::fromDouble(5000000);
     b.LastCheckNum = -1;
     b.StartDate = "01/01/2024";
     b.StartRec = 1;
+    return b;
+}
+
+inline void WriteMainAccount(const QString& dataFolder, int records)
+{
+    const rec::BankRec b = LargeAccount(1, "CH", QStringLiteral("Main"));
     QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
     bank.open(QIODevice::WriteOnly);
     bank.write(b.encode());
