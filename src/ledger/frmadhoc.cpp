@@ -16,23 +16,23 @@ frmAdHoc::frmAdHoc(frmLedgr1024* owner)
 {
     setObjectName(QStringLiteral("frmAdHoc"));
     setCaption(QStringLiteral("WARNING !"));
-    Move(0, 0, 11400, 6600);
+    Move(0, 0, 11400, 6000);
 
     using vb::ControlKind;
-    Image1 = addControl<QLabel>(ControlKind::Image, QStringLiteral("Image1"), -1, nullptr, 0, 0, 11400, 6600);
+    Image1 = addControl<QLabel>(ControlKind::Image, QStringLiteral("Image1"), -1, nullptr, 0, 0, 11400, 6000);
     Image1->setScaledContents(true);
-    QLabel* hint = addMember(lblHint, ControlKind::Label, 0, nullptr, 120, 120, 11100, 5580);
+    QLabel* hint = addMember(lblHint, ControlKind::Label, 0, nullptr, 120, 120, 11100, 5040);
     hint->setText(QStringLiteral("Label1"));
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     vb::SetFontName(hint, QStringLiteral("MS Sans Serif"));
     vb::SetFontSize(hint, 8.25f);
     const char* const captions[3] = {"Use Bank Statement", "Correct Register", "Cancel"};
     for (int i = 0; i < 3; ++i) {
-        QPushButton* b = addMember(cmdbserr, ControlKind::CommandButton, i, nullptr, 240 + 2160 * float(i), 5880, 1935, 375);
+        QPushButton* b = addMember(cmdbserr, ControlKind::CommandButton, i, nullptr, 240 + 2520 * float(i), 5340, 2295, 375);
         b->setText(QString::fromLatin1(captions[i]));
         connect(b, &QPushButton::clicked, this, [this, i] { cmdbserr_Click(i); });
     }
-    Command1 = addControl<QPushButton>(ControlKind::CommandButton, QStringLiteral("Command1"), -1, nullptr, 9225, 5880, 1935, 375);
+    Command1 = addControl<QPushButton>(ControlKind::CommandButton, QStringLiteral("Command1"), -1, nullptr, 8865, 5340, 2295, 375);
     Command1->setText(QStringLiteral("User Manual"));
     connect(Command1, &QPushButton::clicked, this, &frmAdHoc::Command1_Click);
 }
