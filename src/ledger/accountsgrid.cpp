@@ -182,12 +182,7 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
             PaintAccountRows(r);
             return;
         }
-        MakeAccountCurrent(bankNum);
-        if (cmdviewdate->isHidden())
-            cmbDate[9]->setText(CurStartDate);
-        transrecnum = 0;
-        PaintAccountRows(r);
-        OpenTransPayeeFiles();
+        SwitchAccount(bankNum, r);
         ShowTransForm(1);
         ShowGridForm(1);
     } else if (Button == 2) {
@@ -201,4 +196,15 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
                 break;
             }
     }
+}
+
+// The account of record bankNum (shown in row r) becomes current with its register and payees.
+void frmLedgr1024::SwitchAccount(int bankNum, int r)
+{
+    MakeAccountCurrent(bankNum);
+    if (cmdviewdate->isHidden())
+        cmbDate[9]->setText(CurStartDate);
+    transrecnum = 0;
+    PaintAccountRows(r);
+    OpenTransPayeeFiles();
 }

@@ -5,10 +5,10 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "ledger/datecheck.h"
-#include "ledger/focusout.h"
 #include "ledger/frmadhoc.h"
 #include "ledger/reconcilemath.h"
 #include "ledger/savetrans.h"
+#include "platform/controlevents.h"
 #include "platform/prompts.h"
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
@@ -17,7 +17,7 @@ using namespace Module1Ledgr;
 
 void frmLedgr1024::connectStatementChecks()
 {
-    cmdBkSterror->installEventFilter(new ledger::FocusOutFilter(cmdBkSterror, [this] { cmdBkSterror_LostFocus(); }));
+    connect(vb::EventsOf(cmdBkSterror), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmdBkSterror_LostFocus);
     connect(cmbamt[6], &vb::ComboBox::Validate, this, [this](bool& cancel) { cmbamt_Validate(6, cancel); });
 }
 

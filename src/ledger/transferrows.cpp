@@ -34,12 +34,10 @@ BankRec& Account(SaveBatch& batch, vb::RecordFile& bankFile, int bankNum, const 
     return b;
 }
 
-// The receiving account's transaction file, opened in the batch. Its account record is read
-// here without the batch, so that the batch still writes the transaction records first.
+// The receiving account's transaction file, opened in the batch.
 vb::RecordFile& ReceivingFile(SaveBatch& batch, const TransferFiles& files, int bankNum, const QString& shownName)
 {
-    SaveBatch probe;
-    const BankRec& to = Account(probe, files.bank, bankNum, shownName);
+    const BankRec& to = Account(batch, files.bank, bankNum, shownName);
     return batch.OpenTransFile(files.dataFolder + rec::TransFileName(to.BankName.trimmed()));
 }
 
@@ -119,8 +117,6 @@ TransferSave BuildTransfer(SaveBatch& batch, const TransferFiles& files, const T
     TransferSave s;
     TransRec loaded;
     vb::RecordFile* receivingFile = nullptr;
-    // The transaction records are touched first, so that the batch writes them before the
-    // balances.
     if (change) {
         const StoredTransfer stored = ReadStored(batch, files, changeRecNo);
         if (stored.paying->PaidFromBankNum != e.fromBankNum || stored.paying->PaidToBankNum != e.toBankNum)
@@ -134,8 +130,6 @@ TransferSave BuildTransfer(SaveBatch& batch, const TransferFiles& files, const T
         receivingFile = &ReceivingFile(batch, files, e.toBankNum, e.toName);
         s.payingNo = files.paying.count() + 1;
         s.receivingNo = receivingFile->count() + 1;
-        batch.Put(files.paying, s.payingNo, TransRec());
-        batch.Put(*receivingFile, s.receivingNo, TransRec());
         s.receiving = BlankTrans();
         s.receiving.Tranno = int16_t(s.receivingNo);
     }

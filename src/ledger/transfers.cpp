@@ -5,9 +5,9 @@
 
 #include "budget/frmfund.h"
 #include "ledger/datecheck.h"
-#include "ledger/focusout.h"
 #include "ledger/transferrows.h"
 #include "mainwindow/gridcolors.h"
+#include "platform/controlevents.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/vbstrings.h"
@@ -35,7 +35,7 @@ void frmLedgr1024::connectTransferHandlers()
     connect(cmbTransType, &vb::ComboBox::KeyPress, this, &frmLedgr1024::cmbTransType_KeyPress);
     connect(cmdAcctTransfer, &QPushButton::clicked, this, [this] { cmdAcctTransfer_Click(); });
     connect(cmderror, &QPushButton::clicked, this, [this] { cmderror_Click(); });
-    cmderror->installEventFilter(new ledger::FocusOutFilter(cmderror, [this] { cmderror_LostFocus(); }));
+    connect(vb::EventsOf(cmderror), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmderror_LostFocus);
 }
 
 // The accounts-grid row written from account bankNum, 0 when it shows none.
@@ -282,14 +282,8 @@ void frmLedgr1024::cmdAcctTransfer_Click()
     TransMode = 0;
     transrecnum = 0;
     StmtRecNum = 0;
-    PressEnterTransaction();
+    cmdAcctsA_Click(0); // "EnterTransaction" pressed in code
     ShowGridForm(3);
-}
-
-void frmLedgr1024::PressEnterTransaction()
-{
-    // The Accounts menu's "EnterTransaction" runs on its button's click.
-    cmdAcctsA[0]->click();
 }
 
 void frmLedgr1024::MenuTransferMoney()

@@ -356,6 +356,33 @@ public:
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
+    // ---- Menus, hover menus, Help menu and zoom -----------------------------------------------
+    // mainwindow/menus.cpp: the Accounts and Budget menu items, one member function per item
+    void cmdAcctsA_Click(int Index);
+    // mainwindow/hovermenus.cpp
+    void cmdHelpButtton_MouseMove();
+    void cmdBack_MouseMove();
+    void cmdAcctOptions_MouseMove();
+    void cmdBudOpt_MouseMove();
+    void cmdHC_MouseMove(int Index);
+    void cmdcolor_MouseMove(int Index);
+    void cmdAcctsA_MouseMove(int Index);
+    void picBackground_MouseMove();
+    void Label_MouseMove(int Index);
+    void picAccts_MouseMove(int Index);
+    void flxgdBankAcct_MouseMove();
+    void flxgdAcctBudget_MouseMove();
+    void flxgdSrchSum_MouseMove();
+    void PicGrid_MouseMove(int Index);
+    void pictransaction_MouseMove(int Index);
+    // mainwindow/helpmenu.cpp
+    void cmdHC_Click(int Index);
+    void cmdHelp_Click(int Index);
+    // mainwindow/zoom.cpp
+    void imgDown_Click();
+    void imgUp_Click();
+    void imgMax_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -429,6 +456,19 @@ private:
     void HighlightBudgetName(const QString& name);
     bool ChosenCardIsCurrentAccount() const;
 
+    // mainwindow/menus.cpp, hovermenus.cpp, helpmenu.cpp, zoom.cpp
+    void connectMenuHandlers();
+    void EnterTransactionItem();   // Accounts menu item 0
+    void LightCurrentAccountRow(); // panes.cpp: the current account's row lit, at the grid's top
+    void ShowHelpButtons(bool on);
+    void SwitchDataSet();
+    void ZoomBy(float f);          // one rescaling of the whole window by f
+    void ScrollRegisterAfterZoom();
+
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
+    void LeaveChangeMode();
+
     // ledger/transfers.cpp, transferchange.cpp, reconcile.cpp, statementcheck.cpp
     void connectTransferHandlers();
     void connectStatementHandlers();
@@ -436,7 +476,6 @@ private:
     int AccountRowOf(int bankNum) const;
     void RebuildTransferDescription();
     void TransferError(const QString& message);
-    void PressEnterTransaction();
     bool ReadTransferSides(const rec::TransRec& clicked, rec::TransRec& paying, rec::TransRec& receiving);
     void ListNewTransferInStatement(int fromBankNum, int toBankNum);
     bool MakeStatementAccountCurrent();

@@ -42,7 +42,7 @@ protected:
         open(bankNum);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->MenuBalanceAccount();
+        w->cmdAcctsA[3]->click(); // "Balance Account"
     }
 
     void typeStatement(const QString& date, const QString& start, const QString& end)
@@ -200,7 +200,7 @@ TEST_F(Reconcile, UnbalancedIncompleteOrCancelledStatementsWriteNothing)
     w->cmdCancelBankState->click();
     EXPECT_EQ(w->StatementView, 0);
     EXPECT_EQ(snapshot(), before);
-    w->MenuBalanceAccount();
+    w->cmdAcctsA[3]->click();
     EXPECT_EQ(column(w->flxgdBSTrans, 8).mid(0, 6), (QStringList{"", "2", "", "", "3", "7"}));
 }
 
@@ -432,6 +432,10 @@ TEST_F(Reconcile, ATransferOpenedFromTheStatementIsChangedInItsOwnRow)
     EXPECT_EQ(TransMode, 0);
     EXPECT_EQ(w->StmtRecNum, 0);
     EXPECT_FALSE(w->PicGrid[3]->isHidden());
+    // "EnterTransaction", pressed by the save, brings back the statement pane and the entry pane.
+    EXPECT_FALSE(w->picAccts[3]->isHidden());
+    EXPECT_FALSE(w->pictransaction[1]->isHidden());
+    EXPECT_EQ(CurBankName, "Checking");
 
     clickCell(7, 0);
     EXPECT_EQ(w->txtat[1]->Text(), "30.00");

@@ -228,8 +228,9 @@ TEST_F(Transfers, IncompleteOrEqualAccountsShowTheInlineErrorAndWriteNothing)
     open(1);
     const auto before = snapshot();
 
-    w->MenuTransferMoney();
+    w->cmdAcctsA[2]->click(); // "Transfer Money"
     EXPECT_EQ(w->cmbAcctFrom->Text(), "Checking");
+    EXPECT_FALSE(w->pictransaction[3]->isHidden());
     w->cmbAcctFrom->setListIndex(-1);
     w->cmbDate[2]->setText(kDate);
     w->cmbDate[3]->setText(kDate);
