@@ -222,6 +222,25 @@ TEST_F(Transfers, AChangeFromThePayingRegisterRewritesDateDescriptionAndTicksInP
     expectFilesAgree();
 }
 
+TEST_F(Transfers, AChangedCardChargeTakesBackItsOldAmountToo)
+{
+    writeTransferSet();
+    open(3);
+    fillTransfer("Visa", "Checking", "Charge", "50");
+    w->cmdAcctTransfer->click();
+    ASSERT_EQ(bank(3).BankBalance, C(-250));
+
+    w->flxgdtrans->setRow(4);
+    w->flxgdtrans_Click();
+    ASSERT_EQ(TransMode, 1);
+    w->cmbamt[2]->setText("20");
+    w->cmdAcctTransfer->click();
+    EXPECT_TRUE(prompts.modals().empty()) << "a card is never warned about";
+    EXPECT_EQ(bank(3).BankBalance, C(-220));
+    EXPECT_EQ(bank(1).BankBalance, C(120));
+    expectFilesAgree();
+}
+
 TEST_F(Transfers, IncompleteOrEqualAccountsShowTheInlineErrorAndWriteNothing)
 {
     writeTransferSet();
