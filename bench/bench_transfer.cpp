@@ -15,7 +15,8 @@ constexpr int kRecords = 32000;
 void WriteTwoAccounts(const QString& dataFolder)
 {
     benchsupport::WriteMainAccount(dataFolder, kRecords);
-    const rec::BankRec other = benchsupport::LargeAccount(2, "SV", QStringLiteral("Other"));
+    rec::BankRec other = benchsupport::BenchBank(2, QStringLiteral("Other"));
+    other.BankType = "SV";
     QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
     bank.open(QIODevice::Append);
     bank.write(other.encode());

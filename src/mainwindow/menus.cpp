@@ -71,10 +71,16 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
         EnterTransactionItem();
         break;
     case 2:
-        MenuTransferMoney();
+        MenuTransferMoney(); // ledger/transfers.cpp
         break;
     case 3:
-        MenuBalanceAccount();
+        MenuBalanceAccount(); // ledger/reconcile.cpp
+        break;
+    case 4:
+        OpenSearchForm(); // reports/searchform.cpp
+        break;
+    case 5:
+        PrintOpts();
         break;
     default:
         break;
