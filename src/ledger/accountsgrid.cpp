@@ -189,13 +189,9 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
         cmbAcctFrom->setListIndex(-1);
         if (!live)
             return;
-        // The transfer pane's choice of the paying account makes it current in full; until
-        // that pane is built, the switch is made here, so that no half-switched account can
-        // take the next entry.
-        if (bankNum != CurBankNum)
-            SwitchAccount(bankNum, r);
+        // The paying account's handler makes the account current as a whole.
         for (int i = 0; i < cmbAcctFrom->ListCount(); ++i)
-            if (cmbAcctFrom->ItemData(i) == CurBankNum) {
+            if (cmbAcctFrom->ItemData(i) == bankNum) {
                 cmbAcctFrom->setListIndex(i);
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include "calculator/frmcalculator.h"
 #include "ledger/amountcheck.h"
+#include "ledger/reconcilemath.h"
 #include "platform/prompts.h"
 #include "platform/vbnumbers.h"
 #include "platform/vbstrings.h"
@@ -26,36 +27,6 @@ vb::Currency CurrencyOf(const QString& text)
     vb::Currency c;
     vb::Currency::tryFromDouble(vb::Val(text), c);
     return c;
-}
-
-// The statement pane's figures after the ending balance changed: the computed ending balance
-// (the register's starting balance plus the cleared rows), the difference to the statement,
-// whether it is over or under, and the balanced label.
-void ShowStatementFigures(frmLedgr1024& w)
-{
-    vb::Currency computed, diff;
-    if (!vb::Currency::tryAdd(CurrencyOf(w.txtat[0]->Text()), w.MarkedNet, computed))
-        return;
-    w.txtat[1]->setText(vb::Format0_00(computed.toDouble()));
-    if (!vb::Currency::trySub(CurrencyOf(w.cmbamt[7]->Text()), CurrencyOf(w.txtat[1]->Text()), diff))
-        return;
-    w.txtat[2]->setText(vb::Format0_00(std::abs(diff.toDouble())));
-    if (diff.raw() < 0) {
-        w.txtat[2]->show();
-        w.Label[77]->setText(QStringLiteral("Balance over by"));
-    } else if (diff.raw() > 0) {
-        w.txtat[2]->show();
-        w.Label[77]->setText(QStringLiteral("Balance under by"));
-    } else {
-        w.txtat[2]->hide();
-        w.Label[77]->setText(QString());
-    }
-    if (vb::Val(w.txtat[2]->Text()) == 0) {
-        vb::Beep();
-        w.Label[34]->show();
-    } else {
-        w.Label[34]->hide();
-    }
 }
 
 } // namespace
@@ -135,10 +106,10 @@ void frmLedgr1024::cmbamt_Change(int Index)
         break;
     }
     case 6:
-        vb::Currency::trySub(CurrencyOf(text), CurrencyOf(txtat[0]->Text()), StartBalDiff);
+        vb::Currency::trySub(ledger::RoundToCents(CurrencyOf(text)), StmtStartFigure, StartBalDiff);
         break;
     case 7:
-        ShowStatementFigures(*this);
+        ShowStatementFigures();
         break;
     default:
         break;

@@ -63,17 +63,21 @@ void frmLedgr1024::GridClick()
             RefuseChange();
             return;
         }
-        tTrans.PaidFromBankName = tBankFrom.BankName;
-        tTrans.PaidToBankName = tBankTo.BankName;
         try {
+            // A transfer whose other side no longer points back counts as a deleted account.
+            rec::TransRec paying, receiving;
+            if (!ReadTransferSides(tTrans, paying, receiving)) {
+                RefuseChange();
+                return;
+            }
+            tTrans.PaidFromBankName = tBankFrom.BankName;
+            tTrans.PaidToBankName = tBankTo.BankName;
             TransFile.put(transrecnum, tTrans);
         } catch (const vb::RecordFileError& e) {
             ReportFileError(e.message);
             return;
         }
-        // The transfer pane takes the change over (SetupChngeTransferMoney); until it is built,
-        // the entry pane must not keep a change open that the next "Enter" would apply.
-        LeaveChangeMode();
+        SetupChngeTransferMoney();
         return;
     }
 

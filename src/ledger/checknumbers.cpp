@@ -189,8 +189,7 @@ void frmLedgr1024::cmbTransType_Click()
     } else {
         ErrorPending = 0;
     }
-    txtDescTransfer->setText(vb::Trim(cmbTransType->Text()) + QStringLiteral(" from ") + vb::Trim(cmbAcctFrom->Text()) +
-                             QStringLiteral(" to ") + vb::Trim(cmbAcctTo->Text()));
+    RebuildTransferDescription();
 }
 
 void frmLedgr1024::cmdchknoenter_Click()

@@ -374,7 +374,10 @@ void frmLedgr1024::cmdEnterTrans_Click()
     Budget();
     if (StatementView == 1) {
         ShowAcctsForm(3);
-        // calls BankStateTrans (comes with reconciliation)
+        if (change)
+            BankStateTrans(StmtRow);
+        else
+            AddStatementRow();
     }
     SavedAsNew = 0;
     TransMode = 0;

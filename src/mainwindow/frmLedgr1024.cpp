@@ -299,6 +299,8 @@ void frmLedgr1024::connectHandlers()
     connectMenuHandlers();
     connectPrintHandlers();
     connectSearchHandlers();
+    connectTransferHandlers();
+    connectStatementHandlers();
 }
 
 void frmLedgr1024::closeEvent(QCloseEvent* e)

@@ -352,6 +352,52 @@ public:
     int BudTransSelFirst = 0, BudTransSelLast = 0, BudTransMarkFirst = 0, BudTransMarkLast = 0;
     int SelBudTransNum = 0;   // the transfer loaded into the pane for change
     int BudTransShown = 0;    // transfers the list shows (rows 1 to this)
+    // ---- Transfers and reconciliation: ledger/transfers.cpp, transferchange.cpp, reconcile.cpp,
+    //      statementcheck.cpp ------------------------------------------------------------------
+    int AcctFromRow = 0, AcctToRow = 0; // accounts-grid rows of the paying and the receiving account
+    void cmbAcctFrom_Click();
+    void cmbAcctTo_Click();
+    void cmbTransType_Change();
+    void cmbTransType_KeyDown(int& KeyCode, int Shift);
+    void cmbTransType_KeyPress(int& KeyAscii);
+    void cmdAcctTransfer_Click();
+    void cmderror_Click();
+    void cmderror_LostFocus();
+    void SetupChngeTransferMoney();
+    // The Accounts menu's "Transfer Money" and "Balance Account", and the reconciliation branch
+    // of its "EnterTransaction": false (nothing done) while no reconciliation is open.
+    void MenuTransferMoney();
+    void MenuBalanceAccount();
+    bool MenuEnterTransactionStatement();
+
+    QString StmtDate;            // the statement date when the disagreement window opened
+    int StartBalSettled = 0;     // 1 once "Correct Register" settled the starting balance
+    vb::Currency ClearedTotal;   // sum of the cleared transactions at entry
+    vb::Currency StmtStartFigure; // the starting balance the statement is worked from (txtat 0)
+    int StmtLastRow = 0, StmtRow = 0, StmtCol = 0, StmtPrevRow = 0, StmtWrittenRow = 0, StmtRowLit = 0;
+    // What each row of the statement grid holds: its account, record and amount (record 0 for
+    // headings and blank rows) and whether it is marked cleared.
+    struct StatementRow {
+        int bankNum = 0;
+        int recNum = 0;
+        vb::Currency amount;
+        bool marked = false;
+    };
+    std::vector<StatementRow> StmtRows;
+    void OpenTransBankState();
+    void BankStateTrans(int& row);
+    void flxgdBSTrans_Click();
+    void cmdOKBankState_Click();
+    void cmdCancelBankState_Click();
+    void cmdBkSterror_Click();
+    void cmdBkSterror_LostFocus();
+    void cmbamt_Validate(int Index, bool& Cancel);
+    void BankstateErr(int& Index);
+    // Lists a transaction just appended to the current account under "New Transactions" when
+    // that account is the one being reconciled.
+    void AddStatementRow();
+    // The computed ending balance, the difference and its captions, from the kept MarkedNet.
+    void ShowStatementFigures();
 
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
@@ -528,4 +574,21 @@ private:
     void ChooseTransferSide(bool source);
     void budtranserror(const QString& message);
     void MarkCashLabels(bool marked);
+    // ledger/transfers.cpp, transferchange.cpp, reconcile.cpp, statementcheck.cpp
+    void connectTransferHandlers();
+    void connectStatementHandlers();
+    void connectStatementChecks();
+    int AccountRowOf(int bankNum) const;
+    void RebuildTransferDescription();
+    void TransferError(const QString& message);
+    bool ReadTransferSides(const rec::TransRec& clicked, rec::TransRec& paying, rec::TransRec& receiving);
+    void ListNewTransferInStatement(int fromBankNum, int toBankNum);
+    bool MakeStatementAccountCurrent();
+    void CalcBankStateBal();
+    void StatementError(const QString& message);
+    bool StatementIncomplete();
+    bool StatementDateBad();
+    bool StartBalanceDisagrees();
+    void EndStatement();
+    void StatementRowCells(int row, const rec::TransRec& t, int recNum);
 };

@@ -70,6 +70,12 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 0:
         EnterTransactionItem();
         break;
+    case 2:
+        MenuTransferMoney(); // ledger/transfers.cpp
+        break;
+    case 3:
+        MenuBalanceAccount(); // ledger/reconcile.cpp
+        break;
     case 4:
         OpenSearchForm(); // reports/searchform.cpp
         break;
@@ -88,11 +94,12 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
 }
 
 // "EnterTransaction": the current account's row lit in the accounts grid, the register and the
-// entry pane. (During a reconciliation the reconciled account and the statement pane come back
-// instead of the register; that comes with reconciliation.)
+// entry pane; during a reconciliation the reconciled account and the statement pane come back
+// instead of the register.
 void frmLedgr1024::EnterTransactionItem()
 {
     LightCurrentAccountRow();
-    ShowGridForm(1);
+    if (!MenuEnterTransactionStatement())
+        ShowGridForm(1);
     ShowTransForm(1);
 }

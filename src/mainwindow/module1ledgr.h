@@ -67,6 +67,8 @@ extern int FundCancel;
 
 // The bank statement's starting balance minus the register's (reconciliation).
 extern vb::Currency StartBalDiff;
+// The register's starting balance for the statement: the sum of the cleared transactions.
+extern vb::Currency RegStartBal;
 
 // The calculator's hand-back to the amount box that opened it.
 extern QString CalcValue;

@@ -36,6 +36,7 @@ int TipIndex = 0;
 int TipRequested = 0;
 
 vb::Currency StartBalDiff;
+vb::Currency RegStartBal;
 
 QString FundMessage;
 QString FundTitle;

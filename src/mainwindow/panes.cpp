@@ -85,20 +85,6 @@ int CurrentAccountRow(const frmLedgr1024& w)
     return 0;
 }
 
-QString AccountKindSuffix(const QString& type)
-{
-    const QString t = vb::Trim(type);
-    if (t == QLatin1String("CH"))
-        return QStringLiteral(" Checking Account");
-    if (t == QLatin1String("MM"))
-        return QStringLiteral(" Money Market Account");
-    if (t == QLatin1String("SV"))
-        return QStringLiteral(" Savings Account");
-    if (t == QLatin1String("CC"))
-        return QStringLiteral(" Credit Card Account");
-    return {};
-}
-
 } // namespace
 
 void frmLedgr1024::connectPaneHandlers()
@@ -292,31 +278,10 @@ void frmLedgr1024::cmdClear_Click(int Index)
         if (StatementView == 1) {
             if (picAccts[3]->isHidden())
                 ShowAcctsForm(3);
-            if (CurBankNum != StmtBankNum) {
-                // The reconciled account becomes current again. A record number the bank
-                // file does not hold, or a deleted account, leaves the current account as is.
-                try {
-                    if (StmtBankNum >= 1 && StmtBankNum <= BankFile.count()) {
-                        const auto bank = BankFile.get<rec::BankRec>(StmtBankNum);
-                        if (!bank.isDeleted()) {
-                            tBank = bank;
-                            CurBankName = tBank.BankName.trimmed();
-                            CurBankNum = tBank.BankNum;
-                            CurBankType = tBank.BankType.str();
-                            CurBankBalance = tBank.BankBalance;
-                            CurLastCheckNum = tBank.LastCheckNum;
-                            CurStartDate = tBank.StartDate.str();
-                            CurStartRec = tBank.StartRec;
-                            OpenTransPayeeFiles();
-                            const QString suffix = AccountKindSuffix(CurBankType);
-                            if (!suffix.isEmpty())
-                                Label[62]->setText(CurBankName + suffix);
-                        }
-                    }
-                } catch (const vb::RecordFileError& e) {
-                    ReportFileError(e.message);
-                }
-            }
+            // The reconciled account becomes current again; a record number the bank file
+            // does not hold, or a deleted account, leaves the current account as is.
+            if (CurBankNum != StmtBankNum)
+                MakeStatementAccountCurrent();
         }
         ResetRegisterSelection(*this);
         break;

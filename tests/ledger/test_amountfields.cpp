@@ -125,7 +125,9 @@ TEST_F(AmountFields, PastedTextIsJudgedWholeAndABadOneIsPutBack)
 
 TEST_F(AmountFields, EndingBalanceShowsTheStatementFigures)
 {
+    // The figures work from the starting balance behind the register's box, never its text.
     w->txtat[0]->setText("100.00");
+    w->StmtStartFigure = vb::Currency::fromDouble(100);
     w->MarkedNet = vb::Currency::fromDouble(50);
     struct Case {
         const char* ending;
@@ -155,6 +157,7 @@ TEST_F(AmountFields, EndingBalanceShowsTheStatementFigures)
 TEST_F(AmountFields, StartingBalanceKeepsTheDifferenceToTheRegister)
 {
     w->txtat[0]->setText("200.00");
+    w->StmtStartFigure = vb::Currency::fromDouble(200);
     type(6, "250");
     EXPECT_EQ(M::StartBalDiff, vb::Currency::fromDouble(50));
     type(6, "\b\b\b-1");

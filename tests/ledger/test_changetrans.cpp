@@ -249,17 +249,29 @@ TEST_F(ChangeTrans, BrokenOrDeletedOtherAccountsAreRefusedAndNothingIsWritten)
 
 namespace {
 
-// A transfer of 30.00 from Main to Card, record 6 of Main's file, carrying Main's former name.
+// A transfer of 30.00 from Main to Card, record 6 of Main's file, carrying Main's former name,
+// and its receiving side, record 3 of Card's file.
 rec::TransRec TransferToCard()
 {
     rec::TransRec transfer = Trans(-30, "OP", "na", "02/02/2024", "To savings");
-    transfer.TransClass = rec::kTransferTo;
+    transfer.TransClass = rec::kTransferFrom;
     transfer.PaidFromBankName = "Old Main";
     transfer.PaidFromBankNum = 1;
+    transfer.PaidFromBankTransRecNum = 6;
     transfer.PaidToBankName = "Card";
     transfer.PaidToBankNum = 2;
+    transfer.PaidToBankTransRecNum = 3;
     transfer.Tranno = 6;
     return transfer;
+}
+
+rec::TransRec TransferReceived()
+{
+    rec::TransRec other = TransferToCard();
+    other.TransClass = rec::kTransferTo;
+    other.Tranno = 3;
+    other.Amount = -other.Amount;
+    return other;
 }
 
 } // namespace
@@ -271,6 +283,7 @@ TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsG
     QByteArray mainFile = fileBytes("trans Main.Dat");
     mainFile += transfer.encode();
     folder.write("Data/trans Main.Dat", mainFile);
+    folder.write("Data/trans Card.Dat", fileBytes("trans Card.Dat") + TransferReceived().encode());
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Deleted", 0)});
     openSet();
     w->ShowGridForm(1);
@@ -279,32 +292,40 @@ TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsG
     EXPECT_FALSE(w->Label[91]->isHidden());
     EXPECT_EQ(fileBytes("trans Main.Dat"), mainFile);
 
+    // With live accounts and both sides pointing at each other, the clicked side gets the names.
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Card", 0)});
     openSet();
     openRow(6);
     rec::TransRec named = transfer;
     named.PaidFromBankName = "Main";
     EXPECT_EQ(transRecord("Main", 6).encode(), named.encode());
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(w->Label[72]->text(), "Change Transfer");
 }
 
 TEST_F(ChangeTrans, ATransferClickedWhileAnotherEntryIsOpenForChangeEndsTheChange)
 {
     writePaymentSet();
     folder.write("Data/trans Main.Dat", fileBytes("trans Main.Dat") + TransferToCard().encode());
+    folder.write("Data/trans Card.Dat", fileBytes("trans Card.Dat") + TransferReceived().encode());
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 394.5), Bank(2, "SV", "Card", 30)});
     openSet();
     openRow(2);
     ASSERT_EQ(TransMode, 1);
 
+    // The transfer pane takes the change over; nothing of the entry's change is kept.
     openRow(6);
     const QByteArray named = fileBytes("trans Main.Dat");
-    EXPECT_EQ(TransMode, 0);
-    EXPECT_EQ(transrecnum, 0);
+    EXPECT_FALSE(w->pictransaction[3]->isHidden());
+    EXPECT_EQ(transrecnum, 6);
     EXPECT_EQ(w->OldAmount, vb::Currency());
     EXPECT_EQ(w->cmdEnterTrans->text(), "Enter");
     EXPECT_EQ(w->cmbamt[0]->Text(), "");
 
-    // The next entry is a new one: the transfer and the balance are left as they were.
+    // Back in the entry pane the next entry is a new one: the transfer and the balance are
+    // left as they were.
+    w->cmdAcctsA_Click(0);
+    EXPECT_EQ(TransMode, 0);
     w->cmbType->setText("Deposit");
     w->cmbDesc->setText("Refund");
     w->cmbamt[0]->setText("12");

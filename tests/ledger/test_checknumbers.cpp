@@ -173,7 +173,8 @@ TEST_F(TransferCheckNumbers, NextNumberIsTestedAgainstTheRowsTheRegisterShows)
     EXPECT_TRUE(warning(w->lblstartcknotrans));
     EXPECT_FALSE(shown(w->txtChknoTrans));
     EXPECT_EQ(prompts.beeps(), 1);
-    EXPECT_EQ(w->txtDescTransfer->Text(), "");
+    // The new type text itself rebuilds the description, through the type box's change handler.
+    EXPECT_EQ(w->txtDescTransfer->Text(), "Check # 500 from Main to Reserve");
 
     CurLastCheckNum = 501;
     choose(w->cmbTransType, "Next Check #");
