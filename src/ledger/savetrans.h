@@ -71,7 +71,7 @@ public:
     static QString FileName(const vb::RecordFile& file);
 
 private:
-    using AnyRecord = std::variant<rec::BankRec, rec::BudgetRec, rec::TransRec>;
+    using AnyRecord = std::variant<rec::BankRec, rec::BudgetRec, rec::TransRec, rec::PayeeRec, rec::ArchiveRec>;
     struct Entry {
         vb::RecordFile* file;
         int k;
