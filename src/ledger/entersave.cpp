@@ -5,6 +5,7 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "ledger/datecheck.h"
+#include "mainwindow/focushook.h"
 
 #include "ledger/savetrans.h"
 #include "platform/prompts.h"
@@ -22,28 +23,6 @@ namespace {
 
 const QString kTick = QString(QChar(252)); // the tick of the Wingdings font
 const QString kNotSavedTitle = QStringLiteral("Transaction Not Saved");
-
-// Runs a function when its widget loses the focus.
-class FocusOutFilter : public QObject {
-public:
-    FocusOutFilter(QObject* parent, std::function<void()> onFocusOut)
-        : QObject(parent), onFocusOut_(std::move(onFocusOut))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Another window coming up (a prompt, a menu) is not the user leaving the button.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                onFocusOut_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onFocusOut_;
-};
 
 void ShowNotSaved(const QString& message)
 {

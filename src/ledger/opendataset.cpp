@@ -97,6 +97,8 @@ void frmLedgr1024::ResetWorkingState()
     AcctRowCount = 0;
     BudFromRow = BudToRow = BudHiLiteRow = SelBudNum = 0;
     BudTransLoading = 0;
+    SelAcctNum = 0;
+    SelAcctName.clear();
 }
 
 void frmLedgr1024::OpenDataSetFiles()

@@ -298,6 +298,8 @@ void frmLedgr1024::connectHandlers()
     connectTypeHandlers();
     connectEntryHandlers();
     connectRegisterHandlers();
+    connectAccountHandlers();
+    connectArchiveHandlers();
 }
 
 void frmLedgr1024::closeEvent(QCloseEvent* e)

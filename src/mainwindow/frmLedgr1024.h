@@ -22,7 +22,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <vector>
+
+namespace ledger {
+struct AccountFiles;
+}
 
 class frmLedgr1024 : public vb::Form {
     Q_OBJECT
@@ -309,6 +314,31 @@ public:
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
+    // ---- Account maintenance and the archive view: ledger/acctmaint.cpp, acctadd.cpp,
+    // acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp -------------------------------------
+    void AcctOpt(int Index);
+    void CleanAcctOpts(int Index);
+    void optAcct_Click(int Index);
+    void cmbBankAccts_Click();
+    void cmbBankAccts_KeyDown(int& KeyCode, int Shift);
+    void cmbBankAccts_KeyPress(int& KeyAscii);
+    void txtnewacct_KeyPress(int& KeyAscii);
+    void cmbBankTypes_Click();
+    void cmdAcctEnter_Click();
+    void Del_or_Arch_Account(int Index);
+    void cmdBankerror_Click();
+    void cmdBankerror_LostFocus();
+    void cmdArchive_Click();
+    void cmdDelArchive_Click();
+    void optArchive_Click(int Index);
+    void cmbArchiveList_Click();
+    // The Accounts menu's "Add/Rename/Delete" (item 1) and "Archive" (item 6), after the
+    // menu's common part.
+    void AccountOptionsMenuItem();
+    void ArchiveMenuItem();
+    int SelAcctNum = 0;  // the account chosen in cmbBankAccts (its record number)
+    QString SelAcctName; // its name as listed
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -381,4 +411,15 @@ private:
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
     void HighlightBudgetName(const QString& name);
     bool ChosenCardIsCurrentAccount() const;
+
+    // ledger/acctmaint.cpp, acctadd.cpp, acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp
+    void connectAccountHandlers();
+    void connectArchiveHandlers();
+    ledger::AccountFiles AccountDataFiles() const;
+    void NewBankError(const QString& message, bool lock);
+    bool AccountOpDone(const std::function<void()>& op);
+    bool AccountChosen() const; // an entry chosen in cmbBankAccts whose text is still its own
+    void AddNewAccount();
+    void RenameChosenAccount();
+    void ShowAccountsAfterChange();
 };
