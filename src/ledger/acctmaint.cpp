@@ -13,6 +13,8 @@
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
 
+#include <QButtonGroup>
+
 using namespace Module1Ledgr;
 
 namespace {
@@ -51,6 +53,11 @@ void frmLedgr1024::connectAccountHandlers()
         cmbBalType->AddItem(QString::fromLatin1(type));
     cmbBankTypes->setComboStyle(vb::ComboBox::DropdownList);
     cmbBalType->setComboStyle(vb::ComboBox::DropdownList);
+    // The pane's other option buttons lie in boxes inside it, which the toolkit would count
+    // into the same group; a group of their own keeps Credit and Debit exclusive.
+    auto* sign = new QButtonGroup(this);
+    sign->addButton(optCredit);
+    sign->addButton(optDebit);
 
     for (auto it = optAcct.begin(); it != optAcct.end(); ++it)
         connect(*it, &QRadioButton::toggled, this, [this, i = it.index()](bool on) {
@@ -89,8 +96,7 @@ void frmLedgr1024::CleanAcctOpts(int Index)
     }
     cmbBankTypes->setListIndex(-1);
     cmbBankTypes->setLocked(!add);
-    if (add)
-        cmbBankTypes->setEnabled(true);
+    cmbBankTypes->setEnabled(add);
     cmbBalType->setLocked(!add);
     cmbamt[4]->setText(QString());
     cmbamt[4]->setLocked(!add);

@@ -27,6 +27,8 @@ protected:
         w->optAcct[0]->click();
         QTest::keyClicks(w->txtnewacct, name);
         w->cmbBankTypes->setListIndex(type);
+        EXPECT_NE(w->optCredit->isChecked(), w->optDebit->isChecked());
+        EXPECT_EQ(w->optDebit->isChecked(), type == 3);
         w->cmbBalType->setListIndex(balType);
         QTest::keyClicks(w->cmbamt[4], amount);
         QTest::keyClicks(w->cmbDate[7], date);
