@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     vb::InstallFontSubstitutions();
     vb::App::SetTitle(QStringLiteral("Quillby"));
     QApplication::setApplicationName(QStringLiteral("Quillby"));
+    QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
 
     frmStart start;
     if (start.Form_Load() != frmStart::Outcome::Started)

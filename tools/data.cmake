@@ -12,6 +12,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(shipped_data ALL
   COMMAND ${CMAKE_COMMAND} -DFROM=${QB_SHIPPED_DATA} -DTO=${QB_DATA_DIR}
-          -P ${CMAKE_SOURCE_DIR}/tools/copy_missing.cmake
+          -P ${CMAKE_SOURCE_DIR}/tools/scripts/copy_missing.cmake
   DEPENDS "${QB_SHIPPED_DATA}/BankAcctName.Dat" "${QB_SHIPPED_DATA}/Sample BankAcctName.Dat"
   VERBATIM)

@@ -125,14 +125,12 @@ void frmCalculator::buildControls()
 
     Image1->setScaledContents(true);
     lblResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblResult->setAutoFillBackground(true);
     lblResult->setFrameShape(QFrame::Panel);
     lblResult->setFrameShadow(QFrame::Sunken);
     lblResult->setContentsMargins(0, 0, 6, 0);
-    QPalette display = lblResult->palette();
-    display.setColor(QPalette::Window, Qt::white);
-    display.setColor(QPalette::WindowText, Qt::black);
-    lblResult->setPalette(display);
+    vb::SetBackStyle(lblResult, vb::vbOpaque);
+    vb::SetBackColor(lblResult, Qt::white);
+    vb::SetForeColor(lblResult, Qt::black);
     lstTape->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTape->setUniformItemSizes(true);
     picSetFocus->setFocusPolicy(Qt::StrongFocus);

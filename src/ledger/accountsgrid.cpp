@@ -182,25 +182,33 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
             PaintAccountRows(r);
             return;
         }
-        MakeAccountCurrent(bankNum);
-        if (cmdviewdate->isHidden())
-            cmbDate[9]->setText(CurStartDate);
-        transrecnum = 0;
-        PaintAccountRows(r);
-        OpenTransPayeeFiles();
+        SwitchAccount(bankNum, r);
         ShowTransForm(1);
         ShowGridForm(1);
     } else if (Button == 2) {
         cmbAcctFrom->setListIndex(-1);
         if (!live)
             return;
-        tBank = BankFile.get<rec::BankRec>(bankNum);
-        CurBankName = tBank.BankName.trimmed();
-        CurBankNum = int16_t(bankNum);
+        // The transfer pane's choice of the paying account makes it current in full; until
+        // that pane is built, the switch is made here, so that no half-switched account can
+        // take the next entry.
+        if (bankNum != CurBankNum)
+            SwitchAccount(bankNum, r);
         for (int i = 0; i < cmbAcctFrom->ListCount(); ++i)
             if (cmbAcctFrom->ItemData(i) == CurBankNum) {
                 cmbAcctFrom->setListIndex(i);
                 break;
             }
     }
+}
+
+// The account of record bankNum (shown in row r) becomes current with its register and payees.
+void frmLedgr1024::SwitchAccount(int bankNum, int r)
+{
+    MakeAccountCurrent(bankNum);
+    if (cmdviewdate->isHidden())
+        cmbDate[9]->setText(CurStartDate);
+    transrecnum = 0;
+    PaintAccountRows(r);
+    OpenTransPayeeFiles();
 }

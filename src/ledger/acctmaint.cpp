@@ -7,7 +7,7 @@
 #include "ledger/accountops.h"
 #include "ledger/accountname.h"
 #include "ledger/savetrans.h"
-#include "mainwindow/focushook.h"
+#include "platform/controlevents.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/vbstrings.h"
@@ -72,7 +72,7 @@ void frmLedgr1024::connectAccountHandlers()
     connect(cmdAcctEnter, &QPushButton::clicked, this, [this] { cmdAcctEnter_Click(); });
     connect(cmdArchive, &QPushButton::clicked, this, [this] { cmdArchive_Click(); });
     connect(cmdBankerror, &QPushButton::clicked, this, [this] { cmdBankerror_Click(); });
-    cmdBankerror->installEventFilter(new FocusOutFilter(cmdBankerror, [this] { cmdBankerror_LostFocus(); }));
+    connect(vb::EventsOf(cmdBankerror), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmdBankerror_LostFocus);
 }
 
 ledger::AccountFiles frmLedgr1024::AccountDataFiles() const

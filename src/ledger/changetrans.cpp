@@ -45,14 +45,6 @@ void PutCardNames(rec::TransRec& t)
     t.CCBankName = tBankTo.BankName;
 }
 
-void SetOpaque(QLabel* label, const QColor& back)
-{
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, back);
-    label->setPalette(pal);
-}
-
 } // namespace
 
 void frmLedgr1024::GridClick()
@@ -78,7 +70,9 @@ void frmLedgr1024::GridClick()
             ReportFileError(e.message);
             return;
         }
-        // calls SetupChngeTransferMoney (comes with transfers)
+        // The transfer pane takes the change over (SetupChngeTransferMoney); until it is built,
+        // the entry pane must not keep a change open that the next "Enter" would apply.
+        LeaveChangeMode();
         return;
     }
 
@@ -96,9 +90,7 @@ void frmLedgr1024::GridClick()
 // refused record for the one being changed. The warning shows in the grid pane that is up.
 void frmLedgr1024::RefuseChange()
 {
-    CleanBankOpts();
-    TransMode = 0;
-    transrecnum = 0;
+    LeaveChangeMode();
     if (!PicGrid[1]->isHidden()) {
         Label[91]->show();
         vb::Beep();
@@ -108,6 +100,15 @@ void frmLedgr1024::RefuseChange()
     }
     Timer1->setInterval(kRefusalMillis);
     Timer1->setEnabled(true);
+}
+
+// The entry pane is cleaned and back in new mode, with no record and no old values loaded.
+void frmLedgr1024::LeaveChangeMode()
+{
+    CleanBankOpts();
+    TransMode = 0;
+    transrecnum = 0;
+    ForgetLoadedTransaction();
 }
 
 // Brings a card payment's two records up to date with the accounts' names and leaves its bank
@@ -216,7 +217,8 @@ void frmLedgr1024::LoadChangePane(bool cardPayment, const QString& cardStatement
             Label[79]->hide();
         } else {
             vb::Beep();
-            SetOpaque(Label[79], colors::Highlight);
+            vb::SetBackStyle(Label[79], vb::vbOpaque);
+            vb::SetBackColor(Label[79], colors::Highlight);
             cmbBudItems->setText(QString());
             Label[79]->setText(QStringLiteral("Budget Category \"%1\" has been deleted").arg(budName));
             Label[79]->show();

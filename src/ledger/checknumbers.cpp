@@ -29,12 +29,9 @@ struct CheckPrompt {
     void caption(const QString& text, bool warning) const
     {
         label->setText(text);
-        if (warning) {
-            QPalette pal = label->palette();
-            pal.setColor(QPalette::Window, colors::Highlight);
-            label->setPalette(pal);
-        }
-        label->setAutoFillBackground(warning);
+        if (warning)
+            vb::SetBackColor(label, colors::Highlight);
+        vb::SetBackStyle(label, warning ? vb::vbOpaque : vb::vbTransparent);
     }
     void ask(const QString& text) const
     {

@@ -2,16 +2,13 @@
 // of the four statement-date boxes.
 #include "mainwindow/frmLedgr1024.h"
 
-#include "mainwindow/mousehook.h"
-
 #include "ledger/datecheck.h"
+#include "platform/controlevents.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/vbdates.h"
 #include "platform/vbnumbers.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <functional>
 
 namespace {
@@ -63,7 +60,7 @@ void frmLedgr1024::connectFieldHandlers()
     }
     for (auto it = lblCheck.begin(); it != lblCheck.end(); ++it) {
         const int i = it.index();
-        MouseHook::install(*it, MouseHook::Click, [this, i] { lblCheck_Click(i); });
+        connect(vb::EventsOf(*it), &vb::ControlEvents::Click, this, [this, i] { lblCheck_Click(i); });
     }
     connectAmountHandlers();
 }

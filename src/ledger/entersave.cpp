@@ -5,15 +5,13 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "ledger/datecheck.h"
-#include "mainwindow/focushook.h"
 
 #include "ledger/savetrans.h"
+#include "platform/controlevents.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "records/datafiles.h"
 
-#include <QEvent>
-#include <QFocusEvent>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -21,7 +19,6 @@ using namespace Module1Ledgr;
 
 namespace {
 
-const QString kTick = QString(QChar(252)); // the tick of the Wingdings font
 const QString kNotSavedTitle = QStringLiteral("Transaction Not Saved");
 
 void ShowNotSaved(const QString& message)
@@ -126,7 +123,7 @@ void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
         if (w.lblCheck[0]->text().isEmpty()) {
             tTrans.Status = "OP";
             tTrans.DateClear = "";
-        } else if (w.lblCheck[0]->text() == kTick) {
+        } else if (vb::IsTickText(w.lblCheck[0]->text())) {
             tTrans.Status = "CL";
             tTrans.DateClear = w.cmbDate[8]->Text();
         }
@@ -268,7 +265,7 @@ void frmLedgr1024::connectEntryHandlers()
     connect(cmdEnterTrans, &QPushButton::clicked, this, [this] { cmdEnterTrans_Click(); });
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdTransError, &QPushButton::clicked, this, [this] { cmdTransError_Click(); });
-    cmdTransError->installEventFilter(new FocusOutFilter(cmdTransError, [this] { cmdTransError_LostFocus(); }));
+    connect(vb::EventsOf(cmdTransError), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmdTransError_LostFocus);
     // The entry pane's Clear ends a change: what was loaded for it no longer acts.
     connect(cmdClear[0], &QPushButton::clicked, this, [this] { ForgetLoadedTransaction(); });
     connect(cmbBudItems, &vb::ComboBox::KeyDown, this, &frmLedgr1024::cmbBudItems_KeyDown);
@@ -401,7 +398,7 @@ void frmLedgr1024::cmdNew_Click()
         });
         if (duplicate) {
             vb::Beep();
-            Label[2]->setAutoFillBackground(true);
+            vb::SetBackStyle(Label[2], vb::vbOpaque);
             Label[2]->setText(QStringLiteral("Duplicate Number"));
             Label[2]->show();
             return;

@@ -6,6 +6,7 @@
 #include "mainwindow/gridcolors.h"
 
 #include "ledger/registerview.h"
+#include "platform/controlevents.h"
 #include "platform/prompts.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -30,7 +31,7 @@ void frmLedgr1024::connectRegisterHandlers()
 {
     connect(flxgdtrans, &FlexGrid::Click, this, &frmLedgr1024::flxgdtrans_Click);
     connect(flxgdtrans, &FlexGrid::MouseDown, this, &frmLedgr1024::flxgdtrans_MouseDown);
-    connect(cmdView, &QPushButton::pressed, this, [this] { cmdView_MouseDown(kLeftButton, 0, 0, 0); });
+    connect(vb::EventsOf(cmdView), &vb::ControlEvents::MouseDown, this, &frmLedgr1024::cmdView_MouseDown);
     connect(cmdView, &QPushButton::clicked, this, &frmLedgr1024::cmdView_Click);
     connect(cmdviewdate, &QPushButton::clicked, this, &frmLedgr1024::cmdviewdate_Click);
     for (auto it = cmdMemo.begin(); it != cmdMemo.end(); ++it)

@@ -5,7 +5,6 @@
 #include "platform/vbnumbers.h"
 #include "records/datafiles.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ledger {
@@ -18,54 +17,6 @@ using vb::Currency;
 const QString kTwinMovedMemo = QStringLiteral("Payment moved: no longer paid to this card");
 const QString kBudgetExceededTitle = QStringLiteral("Budget Balance Exceeded");
 const QString kAccountExceededTitle = QStringLiteral("Account Balance Exceeded");
-
-// ---- SaveBatch --------------------------------------------------------------------------------
-
-QString SaveBatch::FileName(const vb::RecordFile& file)
-{
-    return QFileInfo(file.path()).fileName();
-}
-
-SaveBatch::Entry* SaveBatch::find(const vb::RecordFile& file, int k)
-{
-    for (Entry& e : entries_)
-        if (e.file == &file && e.k == k)
-            return &e;
-    return nullptr;
-}
-
-SaveBatch::Entry& SaveBatch::add(vb::RecordFile& file, int k, AnyRecord record)
-{
-    entries_.push_back(Entry{&file, k, std::move(record)});
-    return entries_.back();
-}
-
-vb::RecordFile& SaveBatch::OpenTransFile(const QString& path)
-{
-    owned_.push_back(std::make_unique<vb::RecordFile>());
-    owned_.back()->open(path, rec::TransRecLen, vb::RecordFile::Missing::Refuse);
-    return *owned_.back();
-}
-
-void SaveBatch::CheckWritable() const
-{
-    for (const Entry& e : entries_) {
-        const QString name = FileName(*e.file);
-        if (!e.file->isOpen())
-            throw vb::RecordFileError(e.file->path(), QStringLiteral("Could not write \"%1\": the file is not open.").arg(name));
-        if (!QFileInfo(e.file->path()).isWritable())
-            throw vb::RecordFileError(e.file->path(), QStringLiteral("Could not write \"%1\": the file is read-only.").arg(name));
-        if (e.k > vb::RecordFile::MaxRecords)
-            throw vb::RecordFileError(e.file->path(),
-                                      QStringLiteral("\"%1\" is full: a file holds at most 32,767 records.").arg(name));
-    }
-}
-
-void SaveBatch::Commit()
-{
-    for (Entry& e : entries_)
-        e.file->write(e.k, std::visit([](const auto& r) { return r.encode(); }, e.record));
-}
 
 // ---- Balance moves ----------------------------------------------------------------------------
 

@@ -1,88 +1,15 @@
-// The bookkeeping of one transaction save, apart from the window: the batch that reads every
-// record a save touches before it writes any, the balance moves of a new entry and of the
-// reversal of a changed one, the card payment's twin record, and the figures and texts of the
-// balance warnings. All money arithmetic is checked (vb::OverflowError past the Currency range).
+// The bookkeeping of one transaction save, apart from the window: the balance moves of a new
+// entry and of the reversal of a changed one (into the save's batch, ledger/savebatch.h), the
+// card payment's twin record, and the figures and texts of the balance warnings. All money arithmetic is checked (vb::OverflowError past the Currency range).
 #pragma once
 
-#include "platform/recordfile.h"
+#include "ledger/savebatch.h"
 #include "records/budgetrecords.h"
 #include "records/ledgerrecords.h"
 
 #include <QString>
-#include <deque>
-#include <memory>
-#include <variant>
-#include <vector>
 
 namespace ledger {
-
-// A save refused before anything was written; the message is for the user.
-struct SaveRefused {
-    QString message;
-};
-
-// The records one save reads and changes, held in memory until Commit writes them, each once,
-// in the order they were first touched. Reading a record that is not in its file is refused,
-// so nothing is written past a file's end except a record appended with Put.
-class SaveBatch {
-public:
-    SaveBatch() = default;
-    SaveBatch(const SaveBatch&) = delete;
-    SaveBatch& operator=(const SaveBatch&) = delete;
-
-    static bool InFile(const vb::RecordFile& file, int k) { return k >= 1 && k <= file.count(); }
-
-    // Record k of the file as this save sees it (its own changes included). Throws SaveRefused
-    // when k is not a record of the file.
-    template <class R> R& Get(vb::RecordFile& file, int k)
-    {
-        if (Entry* e = find(file, k))
-            return std::get<R>(e->record);
-        if (!InFile(file, k))
-            throw SaveRefused{QStringLiteral("Record %1 of \"%2\" does not exist.").arg(k).arg(FileName(file))};
-        return std::get<R>(add(file, k, R::decode(file.read(k))).record);
-    }
-    // Sets record k, which may be one past the file's end (a new record).
-    template <class R> void Put(vb::RecordFile& file, int k, const R& r)
-    {
-        if (Entry* e = find(file, k))
-            e->record = r;
-        else
-            add(file, k, r);
-    }
-    // The record this save will write at k of the file, or nullptr.
-    template <class R> const R* Pending(const vb::RecordFile& file, int k) const
-    {
-        for (const Entry& e : entries_)
-            if (e.file == &file && e.k == k)
-                return std::get_if<R>(&e.record);
-        return nullptr;
-    }
-
-    // Opens a further transaction file for this save (kept open until the batch ends); a
-    // missing file is refused with a RecordFileError.
-    vb::RecordFile& OpenTransFile(const QString& path);
-
-    // Throws a RecordFileError naming the first file to be written that is not writable.
-    void CheckWritable() const;
-    // Writes every record; a failed write raises its RecordFileError.
-    void Commit();
-
-    static QString FileName(const vb::RecordFile& file);
-
-private:
-    using AnyRecord = std::variant<rec::BankRec, rec::BudgetRec, rec::TransRec, rec::PayeeRec, rec::ArchiveRec>;
-    struct Entry {
-        vb::RecordFile* file;
-        int k;
-        AnyRecord record;
-    };
-    Entry* find(const vb::RecordFile& file, int k);
-    Entry& add(vb::RecordFile& file, int k, AnyRecord record);
-
-    std::deque<Entry> entries_; // a deque keeps references to its elements valid
-    std::vector<std::unique_ptr<vb::RecordFile>> owned_;
-};
 
 // The files of the data set a save moves balances in.
 struct LedgerFiles {

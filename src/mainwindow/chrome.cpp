@@ -1,6 +1,6 @@
 #include "mainwindow/frmLedgr1024.h"
 
-#include "mainwindow/mousehook.h"
+#include "platform/controlevents.h"
 #include "platform/twips.h"
 
 
@@ -24,22 +24,24 @@ void unlight(QLabel* image, const QPixmap& lit, const QPixmap& normal)
 
 void frmLedgr1024::connectChrome()
 {
-    MouseHook::install(imgDown, MouseHook::Move, [this] { imgDown_MouseMove(); });
-    MouseHook::install(imgUp, MouseHook::Move, [this] { imgUp_MouseMove(); });
-    MouseHook::install(imgMin, MouseHook::Move, [this] { imgMin_MouseMove(); });
-    MouseHook::install(imgMax, MouseHook::Move, [this] { imgMax_MouseMove(); });
-    MouseHook::install(imgClose, MouseHook::Move, [this] { imgClose_MouseMove(); });
-    MouseHook::install(picBackground, MouseHook::Move, [this] { ChromeToNormal(); });
+    using vb::ControlEvents;
+    using vb::EventsOf;
+    connect(EventsOf(imgDown), &ControlEvents::MouseMove, this, &frmLedgr1024::imgDown_MouseMove);
+    connect(EventsOf(imgUp), &ControlEvents::MouseMove, this, &frmLedgr1024::imgUp_MouseMove);
+    connect(EventsOf(imgMin), &ControlEvents::MouseMove, this, &frmLedgr1024::imgMin_MouseMove);
+    connect(EventsOf(imgMax), &ControlEvents::MouseMove, this, &frmLedgr1024::imgMax_MouseMove);
+    connect(EventsOf(imgClose), &ControlEvents::MouseMove, this, &frmLedgr1024::imgClose_MouseMove);
+    connect(EventsOf(picBackground), &ControlEvents::MouseMove, this, &frmLedgr1024::picBackground_MouseMove);
 
-    MouseHook::install(imgMin, MouseHook::Click, [this] { imgMin_Click(); });
-    MouseHook::install(imgClose, MouseHook::Click, [this] { imgClose_Click(); });
+    connect(EventsOf(imgMin), &ControlEvents::Click, this, &frmLedgr1024::imgMin_Click);
+    connect(EventsOf(imgClose), &ControlEvents::Click, this, &frmLedgr1024::imgClose_Click);
 
     // The window is dragged by its background, its panes and the labels of the Label array.
     const auto drag = [this] { DragForm(*this); };
-    MouseHook::install(picBackground, MouseHook::Press, drag);
+    connect(EventsOf(picBackground), &ControlEvents::MouseDown, this, drag);
     for (const vb::ControlArray<QLabel>* panes : {&picAccts, &pictransaction, &PicGrid, &Label})
         for (QLabel* w : *panes)
-            MouseHook::install(w, MouseHook::Press, drag);
+            connect(EventsOf(w), &ControlEvents::MouseDown, this, drag);
 }
 
 void frmLedgr1024::PlaceChrome()

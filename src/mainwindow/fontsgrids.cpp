@@ -31,11 +31,9 @@ bool TakesCommonFont(ControlKind kind)
 
 void SetArialBold(QWidget* w, float points)
 {
-    QFont f = w->font();
-    f.setFamily(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    w->setFont(f);
+    vb::SetFontName(w, QStringLiteral("Arial"));
+    vb::SetFontSize(w, points);
+    vb::SetFontBold(w, true);
 }
 
 // The pane headings.

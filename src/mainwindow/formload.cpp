@@ -1,9 +1,9 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "mainwindow/startsettings.h"
+#include "platform/program.h"
 #include "records/datafiles.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -108,11 +108,7 @@ void frmLedgr1024::Form_Unload()
     BudTransFile.close();
 
     // The other windows go with the main window, without their own unload handlers.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    // Queued, so that it also ends a program whose event loop has not started yet.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    vb::EndProgram();
 }
 
 bool frmLedgr1024::WriteGenInfo()

@@ -101,10 +101,8 @@ QWidget* createControl(vb::Form& form, const ui::LayoutRow& s, QWidget* containe
     if (s.fontName && *s.fontName)
         vb::SetFontName(widget, QString::fromUtf8(s.fontName));
     if (s.opaque) {
-        QPalette pal = widget->palette();
-        pal.setColor(QPalette::Window, vb::FromVbColor(uint32_t(s.backColor)));
-        widget->setPalette(pal);
-        widget->setAutoFillBackground(true);
+        vb::SetBackColor(widget, vb::FromVbColor(uint32_t(s.backColor)));
+        vb::SetBackStyle(widget, vb::vbOpaque);
     }
     widget->setEnabled(s.enabled);
     if (s.kind != ControlKind::MonthCalendar)
@@ -298,6 +296,7 @@ void frmLedgr1024::connectHandlers()
     connectTypeHandlers();
     connectEntryHandlers();
     connectRegisterHandlers();
+    connectMenuHandlers();
     connectAccountHandlers();
     connectArchiveHandlers();
 }

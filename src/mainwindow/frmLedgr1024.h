@@ -314,6 +314,33 @@ public:
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
+    // ---- Menus, hover menus, Help menu and zoom -----------------------------------------------
+    // mainwindow/menus.cpp: the Accounts and Budget menu items, one member function per item
+    void cmdAcctsA_Click(int Index);
+    // mainwindow/hovermenus.cpp
+    void cmdHelpButtton_MouseMove();
+    void cmdBack_MouseMove();
+    void cmdAcctOptions_MouseMove();
+    void cmdBudOpt_MouseMove();
+    void cmdHC_MouseMove(int Index);
+    void cmdcolor_MouseMove(int Index);
+    void cmdAcctsA_MouseMove(int Index);
+    void picBackground_MouseMove();
+    void Label_MouseMove(int Index);
+    void picAccts_MouseMove(int Index);
+    void flxgdBankAcct_MouseMove();
+    void flxgdAcctBudget_MouseMove();
+    void flxgdSrchSum_MouseMove();
+    void PicGrid_MouseMove(int Index);
+    void pictransaction_MouseMove(int Index);
+    // mainwindow/helpmenu.cpp
+    void cmdHC_Click(int Index);
+    void cmdHelp_Click(int Index);
+    // mainwindow/zoom.cpp
+    void imgDown_Click();
+    void imgUp_Click();
+    void imgMax_Click();
+
     // ---- Account maintenance and the archive view: ledger/acctmaint.cpp, acctadd.cpp,
     // acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp -------------------------------------
     void AcctOpt(int Index);
@@ -411,6 +438,19 @@ private:
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
     void HighlightBudgetName(const QString& name);
     bool ChosenCardIsCurrentAccount() const;
+
+    // mainwindow/menus.cpp, hovermenus.cpp, helpmenu.cpp, zoom.cpp
+    void connectMenuHandlers();
+    void EnterTransactionItem();   // Accounts menu item 0
+    void LightCurrentAccountRow(); // panes.cpp: the current account's row lit, at the grid's top
+    void ShowHelpButtons(bool on);
+    void SwitchDataSet();
+    void ZoomBy(float f);          // one rescaling of the whole window by f
+    void ScrollRegisterAfterZoom();
+
+    // review mends: ledger/changetrans.cpp, accountsgrid.cpp
+    void SwitchAccount(int bankNum, int r);
+    void LeaveChangeMode();
 
     // ledger/acctmaint.cpp, acctadd.cpp, acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp
     void connectAccountHandlers();

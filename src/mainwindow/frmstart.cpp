@@ -13,13 +13,30 @@
 
 namespace {
 
-// The same text as the manifest that ships with the program.
+// The side-by-side manifest, as it ships beside the program: 22 lines, each ended by CR LF.
 const char* const ManifestContents =
-    "Quillby.exe.Manifest\n"
-    "\n"
-    "Quillby 1.0, personal finance for the desktop.\n"
-    "This file lies beside the program. Quillby writes it on its first start when it\n"
-    "is missing and reads nothing from it; it may be left as it is.\n";
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
+    "<assemblyIdentity\r\n"
+    "version=\"1.0.0.0\"\r\n"
+    "processorArchitecture=\"X86\"\r\n"
+    "name=\"Company Name.Application Name.Application Title\"\r\n"
+    "type=\"win32\"\r\n"
+    "/>\r\n"
+    "<description>You Application Name Here</description>\r\n"
+    "<dependency>\r\n"
+    "<dependentAssembly>\r\n"
+    "<assemblyIdentity\r\n"
+    "type=\"win32\"\r\n"
+    "name=\"Microsoft.Windows.Common-Controls\"\r\n"
+    "version=\"6.0.0.0\"\r\n"
+    "processorArchitecture=\"X86\"\r\n"
+    "publicKeyToken=\"6595b64144ccf1df\"\r\n"
+    "language=\"*\"\r\n"
+    "/>\r\n"
+    "</dependentAssembly>\r\n"
+    "</dependency>\r\n"
+    "</assembly>\r\n";
 
 bool ScreenLargeEnough()
 {

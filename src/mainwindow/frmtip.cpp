@@ -1,5 +1,6 @@
 #include "mainwindow/frmtip.h"
 
+#include "mainwindow/dialogkeys.h"
 #include "mainwindow/module1ledgr.h"
 #include "mainwindow/themetable.h"
 #include "mainwindow/tiptexts.h"
@@ -92,15 +93,14 @@ bool SaveShowTipsOption(bool on)
 }
 
 frmTip::frmTip(QWidget* owner)
-    : vb::Form(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : vb::Form(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTip"));
     setCaption(QStringLiteral("Tip of the Day"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    vb::SetFontName(this, QStringLiteral("Arial"));
+    vb::SetFontSize(this, 8.25f);
+    vb::SetFontBold(this, true);
     Move(0, 0, 7935, 6915);
 
     using vb::ControlKind;
@@ -210,18 +210,6 @@ void frmTip::chkLoadTipsAtStartup_Click()
 
 void frmTip::keyPressEvent(QKeyEvent* e)
 {
-    // Close is the window's default and cancel button: Esc closes, and so does Enter unless
-    // another button has the focus.
-    if (e->key() == Qt::Key_Escape) {
-        cmdOK_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button != cmdOK)
-            button->click();
-        else
-            cmdOK_Click();
-        return;
-    }
-    vb::Form::keyPressEvent(e);
+    if (!mainwin::DefaultCancelKey(e, this, cmdOK))
+        vb::Form::keyPressEvent(e);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/system.h"
 
-#include <QWidget>
 #include <cmath>
 
 namespace Module1Ledgr {
@@ -25,9 +24,7 @@ std::array<int32_t, 4> SavedMenuLeft{};
 
 void DragForm(vb::Form& window)
 {
-    // A button still holding the mouse would keep the pointer from the window manager.
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    vb::ReleaseCapture();
     vb::StartWindowDrag(&window);
 }
 

@@ -1,63 +1,30 @@
-// Mouse events of controls that have no signals of their own (images, labels, picture boxes),
-// handed to the window's handlers.
+// The earlier form of vb::EventsOf (platform/controlevents.h), kept for window code written
+// against it: one handler without arguments for one mouse event of a control. Move and Hover
+// are the same event: a button or grid keeps working under it either way, and a label or
+// picture box is not a control that acts on a move itself. New code connects to
+// vb::EventsOf(widget) directly.
 #pragma once
 
-#include <QMouseEvent>
-#include <QObject>
+#include "platform/controlevents.h"
+
 #include <QWidget>
 #include <functional>
 
-// Watches a widget's mouse events on behalf of the window. A Move or Press counts only when it
-// is the control's own (not one a child let through); a Click is a left release inside it.
-class MouseHook : public QObject {
-public:
+struct MouseHook {
     using Handler = std::function<void()>;
-    enum Event { Move, Press, Click };
+    enum Event { Move, Press, Click, Hover };
 
     static void install(QWidget* widget, Event event, Handler handler)
     {
-        if (!widget)
+        vb::ControlEvents* events = vb::EventsOf(widget);
+        if (!events)
             return;
-        auto* hook = new MouseHook(widget, event, std::move(handler));
-        widget->installEventFilter(hook);
-        if (event == Move)
-            widget->setMouseTracking(true);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        auto* widget = static_cast<QWidget*>(watched);
-        switch (e->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-            // Only an event of the control itself: one that a child let through is not it.
-            if (event_ == (e->type() == QEvent::MouseMove ? Move : Press) &&
-                !widget->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
-                handler_();
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease: {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (event_ == Click && me->button() == Qt::LeftButton && widget->rect().contains(me->position().toPoint())) {
-                handler_();
-                return true;
-            }
-            break;
+        const auto call = [h = std::move(handler)] { h(); };
+        switch (event) {
+        case Move:
+        case Hover: QObject::connect(events, &vb::ControlEvents::MouseMove, events, call); break;
+        case Press: QObject::connect(events, &vb::ControlEvents::MouseDown, events, call); break;
+        case Click: QObject::connect(events, &vb::ControlEvents::Click, events, call); break;
         }
-        default:
-            break;
-        }
-        return false;
     }
-
-private:
-    MouseHook(QObject* parent, Event event, Handler handler)
-        : QObject(parent), event_(event), handler_(std::move(handler))
-    {
-    }
-
-    Event event_;
-    Handler handler_;
 };

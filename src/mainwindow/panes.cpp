@@ -55,10 +55,8 @@ void PaintBlock(FlexGrid* grid, int r1, int r2, int c1, int c2, const QColor& co
 
 void SetTransparentWhite(QLabel* label)
 {
-    label->setAutoFillBackground(false);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colors::White);
-    label->setPalette(pal);
+    vb::SetBackStyle(label, vb::vbTransparent);
+    vb::SetBackColor(label, colors::White);
 }
 
 // The register's selection goes back to its last row and its highlighted rows turn white.
@@ -188,9 +186,7 @@ void frmLedgr1024::CleanBankOpts()
     cmbCreditCards->setListIndex(0);
     Label[6]->setText(QStringLiteral(" Budget Category"));
     Label[61]->setText(QStringLiteral("Enter a Transaction into"));
-    QPalette headingPal = Label[61]->palette();
-    headingPal.setColor(QPalette::WindowText, vb::FromVbColor(0));
-    Label[61]->setPalette(headingPal);
+    vb::SetForeColor(Label[61], colors::Black);
     Label[2]->hide();
     txtchkno->setText(QString());
     txtchkno->hide();
@@ -241,8 +237,8 @@ void frmLedgr1024::CleanBankOpts()
     Label[39]->show();
     for (int i : {35, 36, 37, 44, 45, 67})
         Label[i]->hide();
-    Label[37]->setAutoFillBackground(false);
-    Label[45]->setAutoFillBackground(false);
+    vb::SetBackStyle(Label[37], vb::vbTransparent);
+    vb::SetBackStyle(Label[45], vb::vbTransparent);
     Label[78]->setText(QString());
     lblNewBkError->hide();
     cmdBankerror->hide();
@@ -350,24 +346,17 @@ void frmLedgr1024::cmdClear_Click(int Index)
         ShowAcctsForm(2);
         flxgdBudTrans->show();
         break;
-    case 3: {
+    case 3:
         ResetRegisterSelection(*this);
-        FlexGrid* grid = flxgdBankAcct;
-        PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, colors::White);
-        if (const int row = CurrentAccountRow(*this); row > 0) {
-            PaintBlock(grid, row, row, 0, 1, colors::Highlight);
-            grid->setRow(row);
-            grid->setTopRow(row);
-        }
+        LightCurrentAccountRow();
         if (StatementView == 1) {
-            // cmdAcctsA_Click(0), "EnterTransaction" pressed in code, comes with the Accounts menu.
+            cmdAcctsA_Click(0); // "EnterTransaction" pressed in code
             ShowGridForm(3);
         }
         transrecnum = 0;
         TransMode = 0;
         CleanBankOpts();
         break;
-    }
     case 4:
         CleanBankOpts();
         break;
@@ -378,7 +367,20 @@ void frmLedgr1024::cmdClear_Click(int Index)
 
 void frmLedgr1024::cmdCloseArch_Click()
 {
-    // cmdAcctsA_Click(0), "EnterTransaction" pressed in code, comes with the Accounts menu.
+    cmdAcctsA_Click(0); // "EnterTransaction" pressed in code
+}
+
+// Every row of the accounts grid turns white; the current account's row becomes the current
+// and top row, its name and balance lit.
+void frmLedgr1024::LightCurrentAccountRow()
+{
+    FlexGrid* grid = flxgdBankAcct;
+    PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, colors::White);
+    if (const int row = CurrentAccountRow(*this); row > 0) {
+        PaintBlock(grid, row, row, 0, 1, colors::Highlight);
+        grid->setRow(row);
+        grid->setTopRow(row);
+    }
 }
 
 void frmLedgr1024::cmdCC_Click()

@@ -13,8 +13,7 @@ StartSettings ReadStartSettings(const rec::GenInfoRec& g)
         if (themes::isThemeName(name))
             s.theme = name;
     }
-    const int period = s.sampleMode ? g.SamplePeriodIndex : g.PeriodIndex;
-    s.periodIndex = period >= 0 && period <= 2 ? period : 0;
+    s.periodIndex = PeriodIndexOf(g, s.sampleMode);
     s.showHelp = g.ShowHelp == 1;
     for (int i = 0; i < 4; ++i) {
         const int mode = g.GridColMode[size_t(i)];
@@ -23,6 +22,12 @@ StartSettings ReadStartSettings(const rec::GenInfoRec& g)
         s.catShown[size_t(i)] = m % 2 == 1;
     }
     return s;
+}
+
+int PeriodIndexOf(const rec::GenInfoRec& g, bool sampleSet)
+{
+    const int period = sampleSet ? g.SamplePeriodIndex : g.PeriodIndex;
+    return period >= 0 && period <= 2 ? period : 0;
 }
 
 } // namespace mainwin

@@ -20,6 +20,9 @@ struct StartSettings {
 
 StartSettings ReadStartSettings(const rec::GenInfoRec& g);
 
+// The budget period index saved for the own or the sample data set (0 when out of range).
+int PeriodIndexOf(const rec::GenInfoRec& g, bool sampleSet);
+
 // The value GridColMode keeps for a grid: 2 x memo + category.
 inline int16_t GridColModeOf(bool memoShown, bool catShown) { return int16_t(2 * memoShown + catShown); }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/buttonface.h"
 #include "mainwindow/themetable.h"
 #include "platform/pictures.h"
 
@@ -78,6 +79,10 @@ void frmLedgr1024::BackgroundPic()
     for (const themes::WindowPicture& p : themes::WindowPictures())
         if (QPixmap* member = pictureMember(*this, p.member))
             *member = windowPicture(folder + QLatin1String(p.file));
+    // The menu items show their normal face until the mouse lights one.
+    for (const vb::ControlArray<QPushButton>* items : {&cmdAcctsA, &cmdHC, &cmdcolor})
+        for (QPushButton* item : *items)
+            mainwin::SetFace(item, AcctsANorm);
 }
 
 void frmLedgr1024::changecolor()

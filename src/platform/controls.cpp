@@ -337,6 +337,30 @@ void SetTabStop(QWidget* w, bool on)
         w->setFocusPolicy(Qt::FocusPolicy(p & ~int(Qt::TabFocus)));
 }
 
+// ---- Back style and colours --------------------------------------------------------------
+
+int BackStyle(const QWidget* w) { return w->autoFillBackground() ? vbOpaque : vbTransparent; }
+
+void SetBackStyle(QWidget* w, int style) { w->setAutoFillBackground(style == vbOpaque); }
+
+QColor BackColor(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+void SetBackColor(QWidget* w, const QColor& color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color);
+    w->setPalette(pal);
+}
+
+QColor ForeColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+void SetForeColor(QWidget* w, const QColor& color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, color);
+    w->setPalette(pal);
+}
+
 // ---- Text box ---------------------------------------------------------------------------
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

@@ -1,6 +1,6 @@
 // Small controls and helpers shared by every window: key codes and the key events of the
 // input controls, the validation that can keep the focus in a box, font and tab-stop
-// helpers, the text box, the line and the timer.
+// helpers, back style and colours, the text box, the line and the timer.
 //
 // Event style (used by every control of this layer): events are Qt signals named after the
 // event (Click, Change, KeyPress, ...). An event whose handler may answer takes its in/out
@@ -9,6 +9,7 @@
 // never queued. Every connected handler sees the value left by the one before.
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -105,6 +106,20 @@ bool FontBold(const QWidget* w);
 void SetFontBold(QWidget* w, bool bold);
 bool TabStop(const QWidget* w);
 void SetTabStop(QWidget* w, bool on);
+
+// ---- Back style and colours --------------------------------------------------------------
+
+// A label's back style: transparent (its container shows through) or opaque (filled with its
+// back colour). The back colour is kept while the control is transparent and shows once it is
+// made opaque. The fore colour is the colour of its text. The same works for picture boxes
+// and frames.
+enum BackStyleValue { vbTransparent = 0, vbOpaque = 1 };
+int BackStyle(const QWidget* w);
+void SetBackStyle(QWidget* w, int style);
+QColor BackColor(const QWidget* w);
+void SetBackColor(QWidget* w, const QColor& color);
+QColor ForeColor(const QWidget* w);
+void SetForeColor(QWidget* w, const QColor& color);
 
 // ---- Text box ---------------------------------------------------------------------------
 

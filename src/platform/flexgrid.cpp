@@ -695,7 +695,9 @@ void FlexGrid::applyPendingTopRow()
         for (int i = 0; i < v; ++i)
             hiddenAbove += rows->isSectionHidden(i) ? 1 : 0;
     const int target = v - hiddenAbove;
-    scrollBeyondEnd_ = target > verticalScrollBar()->maximum() ? target : -1;
+    // At its maximum the table would align its last row with the bottom edge and cut the top
+    // row: a row at (or past) the maximum is kept at the top by scrolling beyond the end.
+    scrollBeyondEnd_ = target > 0 && target >= verticalScrollBar()->maximum() ? target : -1;
     keepScrollBeyondEnd();
     verticalScrollBar()->setValue(target);
 }

@@ -1,8 +1,14 @@
 #include "platform/recordfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -12,6 +18,48 @@ RecordFileError::RecordFileError(const QString& p, const QString& m)
 }
 
 RecordFile::~RecordFile() { close(); }
+
+namespace {
+
+WriteFaultHook& FaultHook()
+{
+    static WriteFaultHook hook;
+    return hook;
+}
+
+QByteArray LocalPath(const QString& path) { return QFile::encodeName(path); }
+
+qint64 FdSize(int fd)
+{
+    struct stat st;
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+}
+
+} // namespace
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
+
+int WriteAt(int fd, const QString& path, qint64 offset, const char* data, qint64 len)
+{
+    WriteFault fault;
+    if (FaultHook())
+        fault = FaultHook()(path, offset);
+    const qint64 limit = fault.error ? std::min<qint64>(fault.keep, len) : len;
+    qint64 done = 0;
+    while (done < limit) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(limit - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += n;
+    }
+    return fault.error;
+}
 
 int RecordFile::CountFor(qint64 length, int recLen)
 {
@@ -24,14 +72,12 @@ int RecordFile::CountFor(qint64 length, int recLen)
     return n > MaxRecords ? MaxRecords : int(n);
 }
 
-void RecordFile::fail(const QString& what) const
+void RecordFile::fail(const QString& what, int error) const
 {
-    const QString name = QFileInfo(path_).fileName();
-    QString reason = file_ ? file_->errorString() : QString();
-    QString msg = what.arg(name);
-    if (!reason.isEmpty() && reason != QLatin1String("Unknown error"))
-        msg += QStringLiteral(" (%1)").arg(reason);
-    throw RecordFileError(path_, msg);
+    QString msg = what.arg(QFileInfo(path_).fileName());
+    if (error != 0)
+        msg += QStringLiteral(" (%1)").arg(SystemReason(error));
+    throw RecordFileError(path_, msg + QLatin1Char('.'));
 }
 
 void RecordFile::open(const QString& path, int recordLength, Missing missing)
@@ -39,94 +85,132 @@ void RecordFile::open(const QString& path, int recordLength, Missing missing)
     close();
     path_ = path;
     recLen_ = recordLength;
+    const QString name = QFileInfo(path).fileName();
     const bool exists = QFileInfo(path).isFile();
     if (!exists && missing == Missing::Refuse)
-        throw RecordFileError(path, QStringLiteral("The file \"%1\" is missing.").arg(QFileInfo(path).fileName()));
-    auto f = std::make_unique<QFile>(path);
-    writable_ = f->open(QIODevice::ReadWrite);
-    if (!writable_) {
-        if (!exists || !f->open(QIODevice::ReadOnly)) {
-            file_ = std::move(f);
-            const QString reason = file_->errorString();
-            file_.reset();
-            throw RecordFileError(path, QStringLiteral("Could not open \"%1\" (%2).").arg(QFileInfo(path).fileName(), reason));
-        }
+        throw RecordFileError(path, QStringLiteral("The file \"%1\" is missing.").arg(name));
+    const QByteArray local = LocalPath(path);
+    int fd = ::open(local.constData(), O_RDWR | O_CLOEXEC | (exists ? 0 : O_CREAT), 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (exists)
+            fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw RecordFileError(path, QStringLiteral("Could not open \"%1\" (%2).").arg(name, SystemReason(errno)));
+        readOnlyError_ = error;
     }
-    file_ = std::move(f);
-    count_ = CountFor(file_->size(), recLen_);
+    fd_ = fd;
+    writable_ = readOnlyError_ == 0;
+    count_ = CountFor(FdSize(fd_), recLen_);
 }
 
 void RecordFile::close()
 {
-    if (file_)
-        file_->close();
-    file_.reset();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
     count_ = 0;
     writable_ = false;
+    readOnlyError_ = 0;
+}
+
+QByteArray RecordFile::readAt(qint64 pos, int len) const
+{
+    QByteArray out(len, '\0');
+    qint64 done = 0;
+    while (fd_ >= 0 && done < len) {
+        const ssize_t n = ::pread(fd_, out.data() + done, size_t(len - done), off_t(pos + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    out.truncate(int(done));
+    return out;
 }
 
 QByteArray RecordFile::read(int k) const
 {
-    QByteArray out(recLen_, '\0');
-    if (!file_ || k < 1)
-        return out;
-    const qint64 pos = qint64(k - 1) * recLen_;
-    if (pos >= file_->size() || !file_->seek(pos))
-        return out;
-    const qint64 got = file_->read(out.data(), recLen_);
-    if (got < recLen_)
-        std::fill(out.begin() + (got < 0 ? 0 : got), out.end(), '\0');
-    return out;
+    QByteArray out = k >= 1 ? readAt(qint64(k - 1) * recLen_, recLen_) : QByteArray();
+    return out.leftJustified(recLen_, '\0', true);
 }
 
 QByteArray RecordFile::readAll() const
 {
-    QByteArray out(qsizetype(count_) * recLen_, '\0');
-    if (!file_ || count_ == 0 || !file_->seek(0))
-        return out;
-    const qint64 got = file_->read(out.data(), out.size());
-    if (got < out.size())
-        std::fill(out.begin() + (got < 0 ? 0 : got), out.end(), '\0');
-    return out;
+    const qsizetype size = qsizetype(count_) * recLen_;
+    return readAt(0, int(size)).leftJustified(size, '\0', true);
 }
 
 void RecordFile::scan(int first, int last, const std::function<bool(int, const char*)>& visit) const
 {
     first = std::max(first, 1);
     last = std::min(last, count_);
-    if (!file_ || first > last)
+    if (fd_ < 0 || first > last)
         return;
     constexpr int kBlockBytes = 256 * 1024;
     const int perBlock = std::max(1, kBlockBytes / recLen_);
-    QByteArray buf(qsizetype(perBlock) * recLen_, '\0');
     for (int k = first; k <= last;) {
         const int n = std::min(perBlock, last - k + 1);
-        const qint64 want = qint64(n) * recLen_;
-        qint64 got = file_->seek(qint64(k - 1) * recLen_) ? file_->read(buf.data(), want) : 0;
-        if (got < want)
-            std::fill(buf.begin() + (got < 0 ? 0 : got), buf.begin() + want, '\0');
+        const int want = n * recLen_;
+        const QByteArray buf = readAt(qint64(k - 1) * recLen_, want).leftJustified(want, '\0', true);
         for (int i = 0; i < n; ++i, ++k)
             if (!visit(k, buf.constData() + qsizetype(i) * recLen_))
                 return;
     }
 }
 
+void RecordFile::checkWritable() const
+{
+    if (fd_ < 0)
+        fail(QStringLiteral("Could not write \"%1\": the file is not open"));
+    if (!writable_)
+        fail(QStringLiteral("Could not write \"%1\""), readOnlyError_);
+    struct stat open, atPath;
+    if (::fstat(fd_, &open) != 0)
+        fail(QStringLiteral("Could not write \"%1\""), errno);
+    if (::stat(LocalPath(path_).constData(), &atPath) != 0) {
+        if (errno == ENOENT)
+            fail(QStringLiteral("Could not write \"%1\": the file is missing"));
+        fail(QStringLiteral("Could not write \"%1\""), errno);
+    }
+    if (open.st_dev != atPath.st_dev || open.st_ino != atPath.st_ino)
+        fail(QStringLiteral("Could not write \"%1\": the file was moved or replaced"));
+}
+
 void RecordFile::write(int k, const QByteArray& bytes)
 {
-    if (!file_)
-        fail(QStringLiteral("Could not write \"%1\": the file is not open."));
+    if (fd_ < 0)
+        fail(QStringLiteral("Could not write \"%1\": the file is not open"));
     if (k < 1 || k > MaxRecords)
-        fail(QStringLiteral("Could not write \"%1\": it cannot hold more than 32,767 records."));
+        fail(QStringLiteral("Could not write \"%1\": it cannot hold more than 32,767 records"));
     if (!writable_)
-        fail(QStringLiteral("Could not write \"%1\": the file is read-only."));
-    QByteArray rec = bytes.left(recLen_);
-    if (rec.size() < recLen_)
-        rec.append(QByteArray(recLen_ - rec.size(), '\0'));
+        fail(QStringLiteral("Could not write \"%1\""), readOnlyError_);
+    const QByteArray rec = bytes.left(recLen_).leftJustified(recLen_, '\0', true);
     const qint64 pos = qint64(k - 1) * recLen_;
-    if (!file_->seek(pos) || file_->write(rec) != recLen_ || !file_->flush())
-        fail(QStringLiteral("Could not write \"%1\"."));
+    const qint64 oldSize = FdSize(fd_);
+    const QByteArray before = pos < oldSize ? readAt(pos, recLen_) : QByteArray();
+    const int error = WriteAt(fd_, path_, pos, rec.constData(), recLen_);
+    if (error != 0) {
+        // Put back what the file held: its old bytes here, and its old end.
+        if (!before.isEmpty())
+            WriteAt(fd_, path_, pos, before.constData(), before.size());
+        if (pos + recLen_ > oldSize)
+            (void)::ftruncate(fd_, off_t(oldSize));
+        fail(QStringLiteral("Could not write \"%1\""), error);
+    }
     if (k > count_)
-        count_ = CountFor(file_->size(), recLen_);
+        count_ = CountFor(FdSize(fd_), recLen_);
+}
+
+qint64 RecordFile::size() const { return FdSize(fd_); }
+
+void RecordFile::recount() { count_ = CountFor(FdSize(fd_), recLen_); }
+
+void RecordFile::sync()
+{
+    if (fd_ >= 0 && ::fsync(fd_) != 0)
+        fail(QStringLiteral("Could not write \"%1\""), errno);
 }
 
 int RecordFile::nextNew() const

@@ -1,11 +1,13 @@
 // A random-access file of fixed-length records, numbered from 1 with no header: record k lies
 // at byte (k - 1) x length. The count is the file length over the record length, rounded to
 // the nearest whole number with halves to even. Every failure to open or write raises a
-// RecordFileError naming the file, for the operation to report; nothing fails silently.
+// RecordFileError naming the file and keeping the system's reason, for the operation to report;
+// nothing fails silently. Writes go straight to the file (no buffer holds a failed record back
+// to go out later). Several records written together go through vb::CommitRecords
+// (platform/recordcommit.h), which makes them all or nothing.
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -35,7 +37,7 @@ public:
     // opened for reading; writing it then raises the error.
     void open(const QString& path, int recordLength, Missing missing = Missing::Create);
     void close();
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
     const QString& path() const { return path_; }
     int recordLength() const { return recLen_; }
     // Records in the file, never above MaxRecords.
@@ -50,8 +52,20 @@ public:
     // in blocks into one buffer; visit returns false to stop. Fast on large files: no buffer of
     // the whole file is made.
     void scan(int first, int last, const std::function<bool(int, const char*)>& visit) const;
-    // Writes record k (1 to MaxRecords) and flushes; raises the count when k is past it.
+    // Writes record k (1 to MaxRecords) to the file, unbuffered; raises the count when k is past
+    // it. A write that fails leaves no trace: a record past the old end is cut off again (a
+    // full disk may have taken part of it), a record in place gets its old bytes back.
     void write(int k, const QByteArray& bytes);
+
+    // Raises the error a write would meet now: the file is not open, was opened read-only (with
+    // the system's reason), or is no longer the file at its path (missing or replaced).
+    void checkWritable() const;
+    // The file's length in bytes.
+    qint64 size() const;
+    // Counts the records again after the file was changed from elsewhere (a roll-back).
+    void recount();
+    // Forces what was written to disk.
+    void sync();
 
     // The first record from 1 to count() that isFree accepts, else count() + 1. Raises an error
     // when the file is full.
@@ -65,13 +79,16 @@ public:
     static int CountFor(qint64 fileLength, int recordLength);
 
 private:
-    [[noreturn]] void fail(const QString& what) const;
+    [[noreturn]] void fail(const QString& what, int error = 0) const;
+    // The bytes from pos, as many as the file holds of len.
+    QByteArray readAt(qint64 pos, int len) const;
 
-    std::unique_ptr<QFile> file_;
+    int fd_ = -1;
     QString path_;
     int recLen_ = 0;
     int count_ = 0;
     bool writable_ = false;
+    int readOnlyError_ = 0; // why the file could not be opened for writing
 };
 
 // True when a file of that path exists (a folder is not a file). Opens nothing.
@@ -79,5 +96,22 @@ bool FileExists(const QString& path);
 // Rename or delete a file; false with a message when it fails.
 bool RenameFile(const QString& from, const QString& to, QString* error = nullptr);
 bool DeleteFile(const QString& path, QString* error = nullptr);
+
+// The system's reason for an error number, as the messages show it ("No space left on device").
+QString SystemReason(int error);
+
+// Tests make writes fail here. The hook is asked before every write of record bytes (record
+// files and the commit journal); a fault with an error makes the write put out `keep` bytes
+// and then fail with that error number, as a full disk does.
+struct WriteFault {
+    int error = 0;
+    int keep = 0;
+};
+using WriteFaultHook = std::function<WriteFault(const QString& path, qint64 offset)>;
+void SetWriteFaultHook(WriteFaultHook hook);
+
+// Writes all of len bytes at offset of an open file descriptor, resuming short writes; 0, or
+// the error number of the write that failed. Asks the fault hook first.
+int WriteAt(int fd, const QString& path, qint64 offset, const char* data, qint64 len);
 
 } // namespace vb

@@ -165,6 +165,12 @@ bool PrevInstance()
 
 // ---- Window drag -------------------------------------------------------------------------
 
+void ReleaseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
 bool StartWindowDrag(QWidget* widget)
 {
     if (!widget)

@@ -1,6 +1,7 @@
 // Services of the desktop: the program's own facts, the screen, the clipboard, opening
-// documents and web pages, starting another program, single-instance detection and window
-// dragging. Each has a hook or override so that tests never touch the real desktop.
+// documents and web pages, starting another program, single-instance detection, and window
+// dragging with the release of the mouse before it. Each has a hook or override so that tests
+// never touch the real desktop.
 #pragma once
 
 #include <QString>
@@ -84,6 +85,10 @@ private:
 // Whether another instance of this program is running; the first call takes the program's lock
 // (named after App::EXEName) for the rest of the run.
 bool PrevInstance();
+
+// Takes the mouse back from a control still holding it (a pressed button), so that the window
+// manager can have the pointer; done before a drag.
+void ReleaseCapture();
 
 // Lets the window manager move the widget's window as if its title bar were pressed. False
 // (and nothing happens) where the platform cannot do it, as on the offscreen platform.

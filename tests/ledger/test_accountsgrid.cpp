@@ -105,15 +105,35 @@ TEST_F(AccountsGrid, ClickingAnAccountMakesItsRecordCurrentEvenWhenNamesRepeat)
     EXPECT_EQ(prompts.beeps(), 1);
 }
 
-TEST_F(AccountsGrid, RightClickTakesTheAccountAsPayingAccount)
+TEST_F(AccountsGrid, RightClickTakesTheAccountAsPayingAccountAndMakesItCurrentInFull)
 {
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 10), Bank(2, "SV", "Reserve", 20)});
     writeTrans("Main", {Trans(10)});
+    writeTrans("Reserve", {Trans(20)});
     openSet();
     pressAccountRow(4, Qt::RightButton);
     EXPECT_EQ(CurBankNum, 2);
     EXPECT_EQ(CurBankName, "Reserve");
+    EXPECT_EQ(CurBankType, "SV");
+    EXPECT_EQ(CurBankBalance, Money(20));
     EXPECT_EQ(w->cmbAcctFrom->ListIndex(), 1);
+    EXPECT_EQ(w->flxgdtrans->TextMatrix(1, 8), Cur(20));
+    EXPECT_EQ(backAt(w->flxgdBankAcct, 4, 0), kHighlight);
+
+    // The next entry goes to the clicked account's register and balance only.
+    const QByteArray mainFile = folder.read("Data/trans Main.Dat");
+    w->cmbType->setText("Deposit");
+    w->cmbDesc->setText("Refund");
+    w->cmbamt[0]->setText("5");
+    w->cmbDate[0]->setText("02/01/24");
+    w->cmdEnterTrans_Click();
+    EXPECT_EQ(folder.read("Data/trans Main.Dat"), mainFile);
+    EXPECT_EQ(folder.read("Data/trans Reserve.Dat").size(), 2 * rec::TransRecLen);
+    const QByteArray banks = folder.read("Data/BankAcctName.Dat");
+    EXPECT_EQ(banks.left(rec::BankRecLen), Bank(1, "CH", "Main", 10).encode());
+    const rec::BankRec reserve = rec::BankRec::decode(banks.mid(rec::BankRecLen, rec::BankRecLen));
+    EXPECT_EQ(reserve.BankType.trimmed(), "SV");
+    EXPECT_EQ(reserve.BankBalance, Money(25));
 }
 
 TEST_F(AccountsGrid, ShiftRightClickCopiesTheWholeGridAfterAsking)

@@ -136,13 +136,7 @@ TEST_F(BalanceCheck, ClosingThePromptWithoutAButtonIsCancel)
 TEST_F(BalanceCheck, UndoOfACardPaymentTakesBackTheOldCardNotTheNewOne)
 {
     writeStandardSet();
-    rec::TransRec pay = Trans(-50, "OP", "Visa");
-    pay.TransClass = rec::kPayCCBankLedger;
-    pay.BudNum = 3;
-    pay.CCBudNum = 3;
-    pay.PaidToBankNum = 2;
-    pay.PaidToBankName = "Visa";
-    writeTrans("Checking", {start(1000), pay});
+    writePaymentToVisa(50);
     open();
     loadForChange(2, 2);
     choose(w->cmbCreditCards, kLongCard.left(20));

@@ -237,17 +237,28 @@ TEST_F(ChangeTrans, BrokenOrDeletedOtherAccountsAreRefusedAndNothingIsWritten)
     }
 }
 
-TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsGetsTheirNames)
+namespace {
+
+// A transfer of 30.00 from Main to Card, record 6 of Main's file, carrying Main's former name.
+rec::TransRec TransferToCard()
 {
-    writePaymentSet();
     rec::TransRec transfer = Trans(-30, "OP", "na", "02/02/2024", "To savings");
     transfer.TransClass = rec::kTransferTo;
     transfer.PaidFromBankName = "Old Main";
     transfer.PaidFromBankNum = 1;
     transfer.PaidToBankName = "Card";
     transfer.PaidToBankNum = 2;
-    QByteArray mainFile = fileBytes("trans Main.Dat");
     transfer.Tranno = 6;
+    return transfer;
+}
+
+} // namespace
+
+TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsGetsTheirNames)
+{
+    writePaymentSet();
+    const rec::TransRec transfer = TransferToCard();
+    QByteArray mainFile = fileBytes("trans Main.Dat");
     mainFile += transfer.encode();
     folder.write("Data/trans Main.Dat", mainFile);
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Deleted", 0)});
@@ -264,4 +275,64 @@ TEST_F(ChangeTrans, ATransferWithADeletedAccountIsRefusedAndOneWithLiveAccountsG
     rec::TransRec named = transfer;
     named.PaidFromBankName = "Main";
     EXPECT_EQ(transRecord("Main", 6).encode(), named.encode());
+}
+
+TEST_F(ChangeTrans, ATransferClickedWhileAnotherEntryIsOpenForChangeEndsTheChange)
+{
+    writePaymentSet();
+    folder.write("Data/trans Main.Dat", fileBytes("trans Main.Dat") + TransferToCard().encode());
+    writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 394.5), Bank(2, "SV", "Card", 30)});
+    openSet();
+    openRow(2);
+    ASSERT_EQ(TransMode, 1);
+
+    openRow(6);
+    const QByteArray named = fileBytes("trans Main.Dat");
+    EXPECT_EQ(TransMode, 0);
+    EXPECT_EQ(transrecnum, 0);
+    EXPECT_EQ(w->OldAmount, vb::Currency());
+    EXPECT_EQ(w->cmdEnterTrans->text(), "Enter");
+    EXPECT_EQ(w->cmbamt[0]->Text(), "");
+
+    // The next entry is a new one: the transfer and the balance are left as they were.
+    w->cmbType->setText("Deposit");
+    w->cmbDesc->setText("Refund");
+    w->cmbamt[0]->setText("12");
+    w->cmbDate[0]->setText("02/10/24");
+    w->cmdEnterTrans_Click();
+    EXPECT_EQ(fileBytes("trans Main.Dat").left(6 * rec::TransRecLen), named);
+    EXPECT_EQ(transRecord("Main", 7).Amount, Money(12));
+    EXPECT_EQ(bankRecord(1).BankBalance, Money(406.5));
+}
+
+TEST_F(ChangeTrans, AStatementDateOrTickChangedWhileChangingIsSaved)
+{
+    struct Case {
+        int row; // 3: an open check; 2: an entry cleared on 02/05/2024
+        const char* keys;
+        bool clickTick;
+        const char* status;
+        const char* dateClear;
+    };
+    const Case cases[] = {
+        {3, "02/10/24", false, "CL", "02/10/24"},
+        {2, "02/20/24", false, "CL", "02/20/24"},
+        {2, nullptr, true, "OP", ""},
+    };
+    for (const Case& c : cases) {
+        writePaymentSet();
+        openSet();
+        openRow(c.row);
+        if (c.keys) {
+            w->cmbDate[8]->lineEdit()->selectAll();
+            QTest::keyClicks(w->cmbDate[8], c.keys);
+        }
+        if (c.clickTick)
+            QTest::mouseClick(w->lblCheck[0], Qt::LeftButton);
+        w->cmdEnterTrans_Click();
+        ASSERT_EQ(TransMode, 0) << "row " << c.row << ": not saved";
+        const rec::TransRec saved = transRecord("Main", c.row);
+        EXPECT_EQ(saved.Status.trimmed(), c.status) << "row " << c.row;
+        EXPECT_EQ(saved.DateClear.trimmed(), c.dateClear) << "row " << c.row;
+    }
 }

@@ -26,24 +26,6 @@ protected:
         e.Amount = C(amount);
         return e;
     }
-    // A payment of `amount` from Checking record 2 to Visa, with its twin as Visa's record 2.
-    void writePaymentToVisa(double amount)
-    {
-        rec::TransRec pay = entry(-amount, 3, "Visa");
-        pay.TransClass = rec::kPayCCBankLedger;
-        pay.CCBankName = "Visa";
-        pay.CCBankNum = 2;
-        pay.CCBudNum = 3;
-        pay.PaidFromBankName = "Checking";
-        pay.PaidFromBankNum = 1;
-        pay.PaidFromBankTransRecNum = 2;
-        pay.PaidToBankName = "Visa";
-        pay.PaidToBankNum = 2;
-        pay.PaidToBankTransRecNum = 2;
-        writeTrans("Checking", {start(1000), pay});
-        rec::TransRec twin = ledger::MakeTwin(pay, 2, "");
-        writeTrans("Visa", {start(-200, rec::kCCTrans), twin});
-    }
 };
 
 TEST_F(EnterSave, NewWithdrawalWritesEveryFieldTheAccountAndTheFlooredCategory)

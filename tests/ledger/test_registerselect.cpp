@@ -110,6 +110,18 @@ TEST_F(RegisterSelect, ViewAllStartsAtTheFirstRecordAndKeepsThePromptOpenWithAll
     EXPECT_EQ(w->cmbDate[9]->Text(), "All");
 }
 
+TEST_F(RegisterSelect, APressOfAnyButtonOnViewForgetsTheSelectedTransaction)
+{
+    writePaymentSet();
+    openSet();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        transrecnum = 4;
+        QTest::mousePress(w->cmdView, button);
+        EXPECT_EQ(transrecnum, 0) << button;
+        QTest::mouseRelease(w->cmdView, button);
+    }
+}
+
 TEST_F(RegisterSelect, ViewWithoutAnAccountDoesNothing)
 {
     openSet();

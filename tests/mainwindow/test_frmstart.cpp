@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "support/tempfolder.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ protected:
     {
         // A program folder with the shipped data set and the manifest already in place.
         QDir(app.path()).mkpath("Data");
-        const QDir shipped(QB_SHIPPED_DATA);
+        const QDir shipped(testpaths::ShippedData());
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), app.file("Data/" + name));
         vb::App::SetPath(app.path());
@@ -98,13 +99,29 @@ TEST_F(FrmStart, MissingManifestIsWrittenAndReported)
         EXPECT_EQ(frmStart::ManifestPath(), path);
     }
     // The same text as the manifest the build lays beside the program.
-    QFile shippedManifest(QStringLiteral(QB_FIXTURES) + "/../../assets/Quillby.exe.Manifest");
+    QFile shippedManifest(testpaths::ShippedManifest());
     ASSERT_TRUE(shippedManifest.open(QIODevice::ReadOnly));
     EXPECT_EQ(app.read(vb::App::EXEName() + ".exe.Manifest"), shippedManifest.readAll());
 
     prompts.clearLog();
     frmStart second(locks.path());
     EXPECT_TRUE(prompts.msgBoxes().empty());
+}
+
+TEST(Manifest, HoldsItsTwentyTwoLinesEachEndedByCrLf)
+{
+    const QByteArray text = frmStart::ManifestText();
+    ASSERT_TRUE(text.endsWith("\r\n"));
+    EXPECT_EQ(text.count('\r'), 22);
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), 22);
+    for (const QByteArray& line : lines)
+        EXPECT_TRUE(line.endsWith('\r')) << line.constData();
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r");
+    EXPECT_EQ(lines[5], "name=\"Company Name.Application Name.Application Title\"\r");
+    EXPECT_EQ(lines[13], "name=\"Microsoft.Windows.Common-Controls\"\r");
+    EXPECT_EQ(lines[16], "publicKeyToken=\"6595b64144ccf1df\"\r");
+    EXPECT_EQ(lines[21], "</assembly>\r");
 }
 
 TEST_F(FrmStart, ExistingManifestIsLeftAloneAndUnwritableFolderClaimsNothing)

@@ -1,5 +1,6 @@
 // The build lays out the program folder; these check what it put there.
 #include "mainwindow/themetable.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString kAppDir = QStringLiteral(QB_APPDIR);
+const QString kAppDir = testpaths::AppDir();
 const QString kImages = themes::ImageFolder(kAppDir);
 
 struct Picture {

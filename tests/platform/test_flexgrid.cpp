@@ -458,6 +458,24 @@ TEST_F(FlexGridView, TopRowNearTheEndStandsAtTheTopAndSurvivesALayout)
     EXPECT_EQ(grid.TopRow(), 1);
 }
 
+TEST_F(FlexGridView, TheTopRowStartsWholeAtTheTopEdgeAlsoAtTheEndOfTheRange)
+{
+    // Grids whose rows do not fill the view evenly: the row asked for, whichever lies at the
+    // bottom of the scroll range, is not cut by aligning the last row with the bottom edge.
+    for (int height : {200, 207, 213}) {
+        fill(60, 2);
+        showSized(300, height);
+        const int last = grid.verticalScrollBar()->maximum() + grid.FixedRows();
+        for (int top : {last - 1, last, last + 1}) {
+            grid.setTopRow(top);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(grid.TopRow(), top) << height;
+            EXPECT_EQ(grid.rowViewportPosition(top - grid.FixedRows()), 0) << height << " row " << top;
+        }
+        grid.setTopRow(1);
+    }
+}
+
 using FlexGridMouse = FlexGridTest;
 
 TEST_F(FlexGridMouse, LeftClickMakesTheCellCurrentThenMouseDownThenClick)

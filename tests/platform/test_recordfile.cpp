@@ -1,5 +1,6 @@
 #include "platform/recordfile.h"
 #include "records/ledgerrecords.h"
+#include "support/asuser.h"
 #include "support/qtprint.h"
 #include "support/tempfolder.h"
 
@@ -135,10 +136,9 @@ TEST(RecordFile, FailedWritesAreReported)
     EXPECT_THROW(g.write(1, QByteArray(63, 'b')), RecordFileError);
 }
 
-TEST(RecordFile, ReadOnlyFilesAndFoldersAreReportedNamingTheFile)
+TEST(RecordFileAsUser, ReadOnlyFilesAndFoldersAreReportedNamingTheFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    SKIP_UNLESS_ORDINARY_USER();
     TempFolder dir;
     dir.write("ro.Dat", QByteArray(63, 'a'));
     chmod(dir.file("ro.Dat").toLocal8Bit().constData(), 0444);

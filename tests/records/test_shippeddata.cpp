@@ -7,6 +7,7 @@
 #include "records/sampledata.h"
 #include "support/qtprint.h"
 #include "support/tempfolder.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ using namespace rec;
 
 namespace {
 
-const QString kShipped = QStringLiteral(QB_SHIPPED_DATA);
+const QString kShipped = testpaths::ShippedData();
 
 template <class R>
 std::vector<R> Records(const QString& path)

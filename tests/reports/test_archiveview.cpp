@@ -30,7 +30,7 @@ protected:
     }
     void showArchived()
     {
-        w->ArchiveMenuItem();
+        w->cmdAcctsA[6]->click();
         w->optArchive[1]->click();
     }
 };

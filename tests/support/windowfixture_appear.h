@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "support/bytes.h"
 #include "support/tempfolder.h"
+#include "support/testpaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ protected:
 
     void copyShippedData() const
     {
-        const QDir from(QStringLiteral(QB_SHIPPED_DATA));
+        const QDir from(testpaths::ShippedData());
         QDir().mkpath(dataFolder());
         for (const QString& name : from.entryList(QDir::Files))
             QFile::copy(from.filePath(name), dataFolder() + u'/' + name);
@@ -62,7 +63,7 @@ protected:
     // The four pane pictures of each theme named, and the eighteen window bitmaps.
     void copyPictures(const QStringList& themeNames) const
     {
-        const QString shipped = themes::ImageFolder(QStringLiteral(QB_APPDIR));
+        const QString shipped = themes::ImageFolder(testpaths::AppDir());
         QDir().mkpath(imageFolder());
         QStringList files;
         for (const QString& theme : themeNames)

@@ -61,6 +61,25 @@ protected:
         return t;
     }
 
+    // A payment of `amount` from Checking record 2 to Visa, with its twin as Visa's record 2.
+    void writePaymentToVisa(double amount)
+    {
+        rec::TransRec pay = entry(-amount, 3, "Visa");
+        pay.TransClass = rec::kPayCCBankLedger;
+        pay.CCBankName = "Visa";
+        pay.CCBankNum = 2;
+        pay.CCBudNum = 3;
+        pay.PaidFromBankName = "Checking";
+        pay.PaidFromBankNum = 1;
+        pay.PaidFromBankTransRecNum = 2;
+        pay.PaidToBankName = "Visa";
+        pay.PaidToBankNum = 2;
+        pay.PaidToBankTransRecNum = 2;
+        writeTrans("Checking", {start(1000), pay});
+        rec::TransRec twin = ledger::MakeTwin(pay, 2, "");
+        writeTrans("Visa", {start(-200, rec::kCCTrans), twin});
+    }
+
     // Opens the own set with the account of that number current.
     void open(int bankNum = 1)
     {
@@ -101,19 +120,18 @@ protected:
         choose(w->cmbCreditCards, card);
     }
 
-    // Loads record k of the current account for change, as the register's click leaves it.
+    // Opens record k of the current account for change by a click on its register row; for a
+    // card payment, twinRecNo is the twin the click must find.
     void loadForChange(int k, int twinRecNo = 0)
     {
         using namespace Module1Ledgr;
-        tTrans = TransFile.get<rec::TransRec>(k);
-        transrecnum = k;
-        TransMode = 1;
-        w->OldAmount = tTrans.Amount;
-        w->OldBudNum = tTrans.BudNum;
-        w->OldCatGone = 0;
-        w->CCTwinRecNo = twinRecNo;
-        w->cmdEnterTrans->setText("Change");
-        w->lblCheck[0]->setText(tTrans.Status.trimmed() == "CL" ? QString(QChar(252)) : QString());
+        w->flxgdtrans->setRow(k - std::max<int>(CurStartRec, 1) + 1);
+        w->flxgdtrans_Click();
+        ASSERT_EQ(TransMode, 1);
+        ASSERT_EQ(transrecnum, k);
+        if (twinRecNo != 0) {
+            ASSERT_EQ(w->CCTwinRecNo, twinRecNo);
+        }
     }
 
     QByteArray record(const QString& file, int k, int len) { return folder.read("Data/" + file).mid((k - 1) * len, len); }

@@ -1,0 +1,55 @@
+#include "ledger/savebatch.h"
+
+#include "platform/recordcommit.h"
+#include "records/datafiles.h"
+
+#include <QFileInfo>
+
+namespace ledger {
+
+QString SaveBatch::FileName(const vb::RecordFile& file)
+{
+    return QFileInfo(file.path()).fileName();
+}
+
+SaveBatch::Entry* SaveBatch::find(const vb::RecordFile& file, int k)
+{
+    for (Entry& e : entries_)
+        if (e.file == &file && e.k == k)
+            return &e;
+    return nullptr;
+}
+
+const SaveBatch::Entry* SaveBatch::find(const vb::RecordFile& file, int k) const
+{
+    return const_cast<SaveBatch*>(this)->find(file, k);
+}
+
+vb::RecordFile& SaveBatch::OpenTransFile(const QString& path)
+{
+    owned_.push_back(std::make_unique<vb::RecordFile>());
+    owned_.back()->open(path, rec::TransRecLen, vb::RecordFile::Missing::Refuse);
+    return *owned_.back();
+}
+
+void SaveBatch::CheckWritable() const
+{
+    for (const Entry& e : entries_) {
+        e.file->checkWritable();
+        if (e.k > vb::RecordFile::MaxRecords)
+            throw vb::RecordFileError(e.file->path(), QStringLiteral("\"%1\" is full: a file holds at most 32,767 records.")
+                                                          .arg(FileName(*e.file)));
+    }
+}
+
+void SaveBatch::Commit()
+{
+    std::vector<vb::RecordWrite> writes;
+    for (bool last : {false, true})
+        for (const Entry& e : entries_)
+            if (e.last == last)
+                writes.push_back({e.file, e.k, e.held->encode()});
+    vb::CommitRecords(writes);
+}
+
+} // namespace ledger

@@ -1,0 +1,173 @@
+// The all-or-nothing commit: a failure at any write puts every file back byte for byte, a
+// short write leaves no stub, and a journal left by a crash is rolled back at the next start.
+#include "platform/recordcommit.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+
+using vb::CommitRecords;
+using vb::RecordFile;
+using vb::RecordFileError;
+
+namespace {
+
+class RecordCommit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.write("a.Dat", QByteArray(10, 'a') + QByteArray(10, 'b'));
+        dir.write("b.Dat", QByteArray(4, 'x') + QByteArray(4, 'y') + QByteArray(2, 'z')); // a short tail
+        a.open(dir.file("a.Dat"), 10);
+        b.open(dir.file("b.Dat"), 4);
+    }
+    void TearDown() override
+    {
+        vb::SetWriteFaultHook(nullptr);
+        vb::SetCommitStageHook(nullptr);
+    }
+    // A record appended to a, one changed in a, one changed in b and one past b's short tail.
+    std::vector<vb::RecordWrite> save()
+    {
+        return {{&a, 3, QByteArray(10, 'N')}, {&a, 1, QByteArray(10, 'A')}, {&b, 2, "YYYY"}, {&b, 4, "WWWW"}};
+    }
+    std::map<QString, QByteArray> files() const
+    {
+        std::map<QString, QByteArray> out;
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+            out[f] = dir.read(f);
+        return out;
+    }
+    bool journalExists() const { return QFile::exists(dir.file(vb::kJournalName)); }
+
+    TempFolder dir;
+    RecordFile a, b;
+};
+
+TEST_F(RecordCommit, WritesEveryRecordInOrderAndLeavesNoJournal)
+{
+    std::vector<QString> order;
+    vb::SetWriteFaultHook([&](const QString& path, qint64 offset) {
+        order.push_back(QFileInfo(path).fileName() + "@" + QString::number(offset));
+        return vb::WriteFault{};
+    });
+    CommitRecords(save());
+    EXPECT_EQ(order, (std::vector<QString>{vb::kJournalName + "@0", "a.Dat@20", "a.Dat@0", "b.Dat@4", "b.Dat@12"}));
+    EXPECT_EQ(dir.read("a.Dat"), QByteArray(10, 'A') + QByteArray(10, 'b') + QByteArray(10, 'N'));
+    EXPECT_EQ(dir.read("b.Dat"), QByteArray("xxxxYYYYzz") + QByteArray(2, '\0') + "WWWW");
+    EXPECT_EQ(a.count(), 3);
+    EXPECT_EQ(b.count(), 4);
+    EXPECT_FALSE(journalExists());
+}
+
+TEST_F(RecordCommit, AFailureAtAnyWriteLeavesEveryFileAsItWas)
+{
+    const auto before = files();
+    for (int failAt = 1; failAt <= 5; ++failAt) {
+        for (const int keep : {0, 3}) { // nothing of the record went out, or part of it
+            SCOPED_TRACE(std::to_string(failAt) + " keeping " + std::to_string(keep));
+            int n = 0;
+            vb::SetWriteFaultHook([&](const QString&, qint64) {
+                return ++n == failAt ? vb::WriteFault{ENOSPC, keep} : vb::WriteFault{};
+            });
+            try {
+                CommitRecords(save());
+                FAIL() << "the commit succeeded";
+            } catch (const RecordFileError& e) {
+                const QString name = failAt == 1 ? vb::kJournalName : failAt <= 3 ? "a.Dat" : "b.Dat";
+                EXPECT_TRUE(e.message.startsWith("Could not write \"" + name + "\" (No space left on device)."))
+                    << e.message.toStdString();
+                EXPECT_TRUE(e.message.endsWith("Nothing was saved.")) << e.message.toStdString();
+            }
+            EXPECT_EQ(files(), before);
+            EXPECT_EQ(a.count(), 2);
+            EXPECT_EQ(b.count(), 2);
+        }
+    }
+    // Once there is room, the same save goes through whole.
+    vb::SetWriteFaultHook(nullptr);
+    CommitRecords(save());
+    EXPECT_EQ(a.count(), 3);
+}
+
+TEST_F(RecordCommit, AShortWriteOfASingleRecordIsCutBack)
+{
+    vb::SetWriteFaultHook([](const QString&, qint64) { return vb::WriteFault{EFBIG, 7}; });
+    try {
+        a.write(3, QByteArray(10, 'N'));
+        FAIL() << "the write succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"a.Dat\" (File too large).");
+    }
+    EXPECT_EQ(dir.read("a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
+    EXPECT_THROW(a.write(1, QByteArray(10, 'N')), RecordFileError); // in place: the old bytes come back
+    EXPECT_EQ(dir.read("a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
+    EXPECT_EQ(a.count(), 2);
+}
+
+TEST_F(RecordCommit, AFileThatCannotBeWrittenIsNamedBeforeAnythingIsWritten)
+{
+    const auto before = files();
+    QFile::remove(dir.file("b.Dat"));
+    try {
+        CommitRecords(save());
+        FAIL() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"b.Dat\": the file is missing. Nothing was saved.");
+    }
+    EXPECT_EQ(dir.read("a.Dat"), before.at("a.Dat"));
+    EXPECT_FALSE(journalExists());
+}
+
+TEST_F(RecordCommit, ACrashIsRolledBackAtTheNextStart)
+{
+    const auto before = files();
+    for (const vb::CommitStage stage : {vb::CommitStage::JournalWritten, vb::CommitStage::RecordsWritten}) {
+        // The crash: the commit stops dead at that point (the exception stands in for the end of
+        // the process; the roll-back of the running commit is bypassed by keeping its journal).
+        QByteArray journal;
+        vb::SetCommitStageHook([&](vb::CommitStage at) {
+            if (at == stage)
+                journal = dir.read(vb::kJournalName);
+        });
+        CommitRecords(save());
+        vb::SetCommitStageHook(nullptr);
+        ASSERT_FALSE(journal.isEmpty());
+        dir.write(vb::kJournalName, journal);
+        EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
+        EXPECT_EQ(files(), before);
+        a.recount();
+        b.recount();
+    }
+    EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::None);
+}
+
+TEST_F(RecordCommit, AJournalCutShortIsRemovedAndTouchesNothing)
+{
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage) {
+        if (journal.isEmpty())
+            journal = dir.read(vb::kJournalName);
+    });
+    CommitRecords(save());
+    const auto after = files();
+    for (const int cut : {0, 5, int(journal.size()) - 1}) {
+        dir.write(vb::kJournalName, journal.left(cut));
+        EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::Discarded);
+        EXPECT_FALSE(journalExists());
+        EXPECT_EQ(files(), after);
+    }
+}
+
+TEST_F(RecordCommit, AJournalLeftBehindRefusesFurtherCommits)
+{
+    dir.write(vb::kJournalName, "left by a crash");
+    const auto before = files();
+    EXPECT_THROW(CommitRecords(save()), RecordFileError);
+    EXPECT_EQ(files(), before);
+}
+
+} // namespace
