@@ -49,39 +49,51 @@ inline void OpenOwnDataSet(frmLedgr1024& w, const QString& appPath)
     w.initial();
 }
 
-// Writes a bank-account file holding one checking account "Main" and its transaction file of
-// `records` deposits and checks, a fifth of them without a category and the rest in category 1.
-inline void WriteMainAccount(const QString& dataFolder, int records)
+// A checking account of record number `num` whose register starts at its first record.
+inline rec::BankRec BenchBank(int num, const QString& name)
 {
     rec::BankRec b;
-    b.BankNum = 1;
+    b.BankNum = int16_t(num);
     b.BankType = "CH";
-    b.BankName = "Main";
+    b.BankName = name;
     b.BankBalance = vb::Currency::fromDouble(5000000);
     b.LastCheckNum = -1;
     b.StartDate = "01/01/2024";
     b.StartRec = 1;
+    return b;
+}
+
+// Record k of a large account: deposits and checks in turn, a fifth of them without a
+// category and the rest in category 1.
+inline rec::TransRec BenchTrans(int k)
+{
+    rec::TransRec t;
+    t.Tranno = int16_t(k);
+    t.Status = k % 3 ? "CL" : "OP";
+    t.Type = k % 2 ? "Deposit" : "1042";
+    t.TypeNum = k % 2 ? 1 : 6;
+    t.Date = QStringLiteral("%1/%2/2024").arg(k % 12 + 1, 2, 10, QLatin1Char('0')).arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
+    t.Description = QStringLiteral("Payee %1").arg(k % 97);
+    t.Memo = QStringLiteral("memo %1").arg(k);
+    t.BudName = k % 5 ? "Category 1" : "-- None --";
+    t.BudNum = k % 5 ? 1 : 0;
+    t.TransClass = rec::kNormTrans;
+    t.Amount = vb::Currency::fromRaw(k % 2 ? 1234500 : -987600);
+    return t;
+}
+
+// Writes a bank-account file holding one checking account "Main" and its transaction file of
+// `records` records made by BenchTrans.
+inline void WriteMainAccount(const QString& dataFolder, int records)
+{
     QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
     bank.open(QIODevice::WriteOnly);
-    bank.write(b.encode());
+    bank.write(BenchBank(1, QStringLiteral("Main")).encode());
 
     QByteArray all;
     all.reserve(qsizetype(records) * rec::TransRecLen);
-    for (int k = 1; k <= records; ++k) {
-        rec::TransRec t;
-        t.Tranno = int16_t(k);
-        t.Status = k % 3 ? "CL" : "OP";
-        t.Type = k % 2 ? "Deposit" : "1042";
-        t.TypeNum = k % 2 ? 1 : 6;
-        t.Date = QStringLiteral("%1/%2/2024").arg(k % 12 + 1, 2, 10, QLatin1Char('0')).arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
-        t.Description = QStringLiteral("Payee %1").arg(k % 97);
-        t.Memo = QStringLiteral("memo %1").arg(k);
-        t.BudName = k % 5 ? "Category 1" : "-- None --";
-        t.BudNum = k % 5 ? 1 : 0;
-        t.TransClass = rec::kNormTrans;
-        t.Amount = vb::Currency::fromRaw(k % 2 ? 1234500 : -987600);
-        all += t.encode();
-    }
+    for (int k = 1; k <= records; ++k)
+        all += BenchTrans(k).encode();
     QFile trans(dataFolder + rec::TransFileName(QStringLiteral("Main")));
     trans.open(QIODevice::WriteOnly);
     trans.write(all);

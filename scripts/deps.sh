@@ -3,7 +3,7 @@
 # directly, otherwise through sudo. Without sudo, or when sudo would need a password and there is
 # no terminal to ask for it, says which packages are missing and how to install them, and fails.
 set -euo pipefail
-pkgs=(qt6-base-dev libgtest-dev libbenchmark-dev cmake ninja-build g++ fonts-liberation2 libgl-dev)
+pkgs=(qt6-base-dev libgtest-dev libbenchmark-dev cmake ninja-build g++ fonts-liberation2 libgl-dev poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,7 +7,7 @@ CalcPrintOutcome PrintCalcTape(const QStringList& tape)
 {
     vb::Printer& p = vb::printer();
     if (!p.Installed())
-        return {false, QStringLiteral("No printer is installed."), QString()};
+        return {false, QStringLiteral("No Printer Installed"), QString(), true};
 
     p.SetScaleMode(vb::vbInches);
     p.SetOrientation(CalcTapePrint::Orientation);

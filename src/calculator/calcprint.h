@@ -9,6 +9,7 @@ struct CalcPrintOutcome {
     bool printed = false;
     QString error;   // why the tape was not printed (empty when it was)
     QString pdfFile; // the PDF written when there was no printer to print on
+    bool noPrinter = false; // nothing to print on, not even a PDF file
 };
 
 CalcPrintOutcome PrintCalcTape(const QStringList& tape);

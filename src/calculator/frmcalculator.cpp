@@ -325,7 +325,8 @@ void frmCalculator::cmdPrint_Click()
     else if (outcome.printed)
         vb::Beep();
     else
-        vb::MsgBox(QStringLiteral("The tape was not printed. ") + outcome.error, vb::vbExclamation);
+        vb::MsgBox(outcome.noPrinter ? outcome.error : QStringLiteral("The tape was not printed. ") + outcome.error,
+                   vb::vbExclamation);
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event)

@@ -97,6 +97,10 @@ void frmLedgr1024::ResetWorkingState()
     AcctRowCount = 0;
     BudFromRow = BudToRow = BudHiLiteRow = SelBudNum = 0;
     BudTransLoading = 0;
+    // The last search's rows name accounts of the set left behind.
+    SrchCount = 0;
+    SrchRecNums.assign(1, 0);
+    SrchBankNums.assign(1, 0);
     SelAcctNum = 0;
     SelAcctName.clear();
 }
@@ -294,64 +298,4 @@ void frmLedgr1024::SeeCol(int g, FlexGrid* grid)
         tGenInfo.GridColMode[size_t(g)] = int16_t(2 * memo + cat);
     }
     WriteGenInfo();
-}
-
-// Leaves the search form: the entry pane, its lists and the menu bar as transaction entry has them.
-void frmLedgr1024::UndoSrchForm()
-{
-    if (SearchView != 1) {
-        SearchView = 0;
-        return;
-    }
-    SearchView = 0;
-
-    for (vb::ComboBox* box : {cmbType, cmbBudItems, cmbCreditCards})
-        if (box->ListCount() > 0 && box->List(0) == QLatin1String("Any"))
-            box->RemoveItem(0);
-    for (vb::ComboBox* box : {cmbBudItems, cmbCreditCards})
-        if (box->ListCount() > 0 && box->ListIndex() != 0)
-            box->setListIndex(0);
-
-    if (Left(cmbType) > Left(cmblstBankSrch)) {
-        const float a = Left(cmbType), b = Left(cmblstBankSrch);
-        setLeft(cmbType, b);
-        setLeft(cmblstBankSrch, a);
-        if (Label.contains(1))
-            setLeft(Label[1], b);
-        if (Label.contains(101))
-            setLeft(Label[101], a);
-    }
-    if (SavedMenuLeft[0] != 0) {
-        setLeft(cmdAcctOptions, float(SavedMenuLeft[0]));
-        setLeft(Frame[0], float(SavedMenuLeft[1]));
-        setLeft(cmdBudOpt, float(SavedMenuLeft[2]));
-        setLeft(Frame[1], float(SavedMenuLeft[3]));
-    }
-    cmdSrchSum->hide();
-
-    const auto showLabel = [this](int i, bool on) {
-        if (Label.contains(i))
-            Label[i]->setVisible(on);
-    };
-    for (int i : {49, 88, 89, 90, 101})
-        showLabel(i, false);
-    showLabel(5, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSearch, cmdClearSrchForm, cmblstBankSrch, cmbDate[15], cmbamt[5]})
-        w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdAddDesc, cmdDelDesc, cmbDate[8], cmdEnterTrans, cmdClear[0],
-                                                      cmbDate[12], lblCheck[1], cmbDate[0]})
-        w->show();
-    if (Label.contains(61))
-        Label[61]->setText(QStringLiteral("Enter a Transaction into"));
-    if (Label.contains(3))
-        Label[3]->setText(QStringLiteral("Date"));
-    if (Label.contains(9))
-        Label[9]->setText(QStringLiteral("Amount"));
-    if (cmdHelp.contains(10))
-        cmdHelp[10]->hide();
-    if (HelpShownText == QLatin1String("True"))
-        for (int i : {2, 4, 5, 11})
-            if (cmdHelp.contains(i))
-                cmdHelp[i]->show();
-    SetupPayeeList();
 }

@@ -297,6 +297,8 @@ void frmLedgr1024::connectHandlers()
     connectEntryHandlers();
     connectRegisterHandlers();
     connectMenuHandlers();
+    connectPrintHandlers();
+    connectSearchHandlers();
     connectAccountHandlers();
     connectArchiveHandlers();
 }

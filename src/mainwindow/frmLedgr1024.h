@@ -341,6 +341,40 @@ public:
     void imgUp_Click();
     void imgMax_Click();
 
+    // ---- Printing: reports/printpanel.cpp, printcommand.cpp, printlist.cpp, printaccts.cpp,
+    // printbudget.cpp
+    int PageNo = 0; // the page number of the current (or last) print job
+    void PrintOpts();
+    bool PrinterInstalled();
+    void optTrans_Click();
+    void optprintAccts_Click();
+    void optPrintBud_Click();
+    void txtprintnum_KeyPress(int& KeyAscii);
+    void cmbPrintSel_Click();
+    void cmbPrintSel_KeyDown(int& KeyCode, int Shift);
+    void cmbPrintSel_KeyPress(int& KeyAscii);
+    void cmdOkPrint_Click();
+    void cmdPrint_Click();
+    void PrintList(FlexGrid* grid, int first, int last);
+    void PrintAccts();
+    void PrintBudget();
+    // ---- Search: reports/searchform.cpp, searchrun.cpp, searchopen.cpp -----------------------
+    // The Accounts menu's "Search" item (cmdAcctsA_Click with 4), after the steps every menu
+    // item takes first: the entry pane becomes the search form over "All" accounts.
+    void OpenSearchForm();
+    void cmblstBankSrch_Click();
+    void SearchForm();
+    void cmdClearSrchForm_Click();
+    void cmdSrchSum_MouseMove();
+    void cmdSearch_Click();
+    void flxgdSrchTrans_Click();
+    void flxgdSrchTrans_MouseDown(int Button, int Shift, float X, float Y);
+    // The last search's results: row r of the result grid is record SrchRecNums[r] of the
+    // account SrchBankNums[r] (entry 0 of both unused).
+    int SrchCount = 0;
+    std::vector<int> SrchRecNums{0};
+    std::vector<int> SrchBankNums{0};
+
     // ---- Account maintenance and the archive view: ledger/acctmaint.cpp, acctadd.cpp,
     // acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp -------------------------------------
     void AcctOpt(int Index);
@@ -384,6 +418,7 @@ private:
     void connectTypeHandlers();       // ledger/transtypes.cpp
     void connectEntryHandlers();      // ledger/entersave.cpp
     void connectRegisterHandlers();   // ledger/registerselect.cpp
+    void connectSearchHandlers();     // reports/searchform.cpp
 
     // ---- Private helpers, by the file that defines them -----------------------------------------
     // mainwindow/panes.cpp, fontsgrids.cpp
@@ -451,6 +486,20 @@ private:
     // review mends: ledger/changetrans.cpp, accountsgrid.cpp
     void SwitchAccount(int bankNum, int r);
     void LeaveChangeMode();
+
+    // reports/printpanel.cpp, printcommand.cpp, printlist.cpp
+    void connectPrintHandlers();
+    void ShowPrintMessage(const QString& text);
+    void PrintLastN(int first);
+    void PrintDateRange(const QDate& from, const QDate& to);
+    void PrintRegisterRows(FlexGrid* grid, const std::vector<int>& rows);
+    int16_t ShowAllRegisterRows(); // returns the view start to give back
+    void RestoreRegisterView(int16_t startRec);
+    void SetUpPrintColumns();
+    // reports/searchform.cpp, searchrun.cpp, searchopen.cpp
+    void SwapTypeAndAccountLists();
+    void ShowSearchHelp(bool searching);
+    void WriteSummaryGrid(const std::vector<std::pair<QString, QString>>& rows);
 
     // ledger/acctmaint.cpp, acctadd.cpp, acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp
     void connectAccountHandlers();

@@ -73,6 +73,12 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 1:
         AccountOptionsMenuItem();
         break;
+    case 4:
+        OpenSearchForm(); // reports/searchform.cpp
+        break;
+    case 5:
+        PrintOpts();
+        break;
     case 6:
         ArchiveMenuItem();
         break;

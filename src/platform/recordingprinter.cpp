@@ -1,5 +1,7 @@
 #include "platform/recordingprinter.h"
 
+#include "platform/fonts.h"
+
 #include <QStringList>
 
 namespace vb {
@@ -87,6 +89,10 @@ double RecordingPrinter::textWidthTwips(const PrinterFont& font, const QString& 
     return text.size() * font.size * 20.0 * 0.6;
 }
 
-double RecordingPrinter::lineHeightTwips(const PrinterFont& font) const { return font.size * 20.0 * 1.2; }
+double RecordingPrinter::lineHeightTwips(const PrinterFont& font) const
+{
+    const double em = PrintLineHeightEm(font.name);
+    return font.size * 20.0 * (em > 0 ? em : 1.2);
+}
 
 } // namespace vb

@@ -2,7 +2,9 @@
 // and orientation instead of printing it. Its paper is Letter with a quarter-inch margin
 // (8 x 10.5 inches printable, portrait), and its text has simple exact metrics: every
 // character is 0.6 of the font size wide and a line is 1.2 of the font size high (10 points:
-// 120 twips a character, 240 twips a line). Failures can be planted to test error handling.
+// 120 twips a character, 240 twips a line), or one em for the fonts that print at their own
+// line height (PrintLineHeightEm: Lucida Console, as the system printer keeps it). Failures
+// can be planted to test error handling.
 #pragma once
 
 #include "platform/printer.h"

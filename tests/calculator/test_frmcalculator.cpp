@@ -338,6 +338,14 @@ TEST_F(FrmCalculator, PrintTapeBeepsWhenPrintedAndSaysSoWhenNot)
     EXPECT_EQ(prompts_.msgBoxes()[0].request.text, "The tape was not printed. The printer is offline.");
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->engine().tape().size(), 3); // printing leaves the tape as it was
+
+    prompts_.clearLog();
+    printer.setInstalled(false);
+    w->cmdPrint->click();
+    EXPECT_EQ(prompts_.beeps(), 0);
+    ASSERT_EQ(prompts_.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts_.msgBoxes()[0].request.text, "No Printer Installed");
+    EXPECT_EQ(prompts_.msgBoxes()[0].request.icon, vb::MsgIcon::Exclamation);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(PrinterRecording, RecordsLinesWithPagePositionFontAndOrientation)
     EXPECT_EQ(p.Page(), 0);
 
     ASSERT_EQ(p.lines().size(), 4u); // the empty line advances but draws nothing
-    const double line = 8 * 20 * 1.2;
+    const double line = 8 * 20; // Lucida Console lines are one em high
     EXPECT_EQ(p.lines()[1].text, " ");
     EXPECT_DOUBLE_EQ(p.lines()[1].yTwips, line);
     EXPECT_TRUE(p.lines()[2].font.bold);

@@ -201,22 +201,39 @@ protected:
         return out;
     }
 
-    // Presses a mouse button on row r of the accounts grid, as the user does.
-    void pressAccountRow(int r, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
+    // Chooses an item of a box as the user does (its Click runs).
+    static void choose(vb::ComboBox* box, const QString& item)
     {
-        FlexGrid* g = w->flxgdBankAcct;
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i) == item) {
+                box->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no item " << item.toStdString();
+    }
+
+    // Presses (and releases) a mouse button on row r, column c of a grid that is on show,
+    // scrolled to its top, as the user does.
+    void clickGridCell(FlexGrid* g, int r, int c, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
+    {
         if (!w->isVisible()) {
             w->show();
-            w->picAccts[1]->show();
-            g->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         }
         g->setTopRow(1);
         QCoreApplication::processEvents();
         const int v = r - g->FixedRows();
-        const QPoint at(g->columnViewportPosition(0) + g->columnWidth(0) / 2,
+        const QPoint at(g->columnViewportPosition(c) + g->columnWidth(c) / 2,
                         g->rowViewportPosition(v) + g->rowHeight(v) / 2);
         QTest::mouseClick(g->viewport(), button, mods, at);
+    }
+
+    // Presses a mouse button on row r of the accounts grid, as the user does.
+    void pressAccountRow(int r, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
+    {
+        w->picAccts[1]->show();
+        w->flxgdBankAcct->show();
+        clickGridCell(w->flxgdBankAcct, r, 0, button, mods);
     }
 
     TempFolder folder;

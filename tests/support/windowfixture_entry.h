@@ -98,17 +98,6 @@ protected:
         }
     }
 
-    // Chooses the list item with that text (the category or card lists).
-    static void choose(vb::ComboBox* box, const QString& text)
-    {
-        for (int i = 0; i < box->ListCount(); ++i)
-            if (box->List(i) == text) {
-                box->setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no item " << text.toStdString();
-    }
-
     void fill(const QString& type, const QString& amount, const QString& category = "-- None --",
               const QString& card = "-- None --", const QString& payee = "Grocer", const QString& date = "02/01/2024")
     {

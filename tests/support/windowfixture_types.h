@@ -45,17 +45,6 @@ protected:
 
     QByteArray payeeFile() const { return folder.read(QStringLiteral("Data/Payee.Dat")); }
 
-    // Chooses an item of a box as the user does (its Click runs).
-    static void choose(vb::ComboBox* box, const QString& item)
-    {
-        for (int i = 0; i < box->ListCount(); ++i)
-            if (box->List(i) == item) {
-                box->setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no item " << item.toStdString();
-    }
-
     // The card list of the entry pane: "-- None --" and one card, with the card chosen or not.
     void cards(bool cardChosen)
     {
