@@ -13,8 +13,9 @@ const std::vector<ui::LayoutRow>& CalcLayout()
         {CtlKind::CommandButton, "cmdClose", -1, "", -1, "Close", 4050, 150, 1050, 345, true},
         {CtlKind::CommandButton, "cmdCancel", -1, "", -1, "Clear", 150, 720, 720, 315, true},
         {CtlKind::CommandButton, "cmdCancelEntry", -1, "", -1, "Clear Entry", 930, 720, 1365, 315, true},
-        {CtlKind::CommandButton, "cmdBackspace", -1, "", -1, "Backspace", 2400, 720, 1320, 315, true},
-        {CtlKind::ListBox, "lstTape", -1, "", -1, "", 3840, 720, 1470, 2145, true},
+        {CtlKind::CommandButton, "cmdBackspace", -1, "", -1, "Backspace", 2400, 720, 1200, 315, true},
+        // The tape is as wide as its separator line beside its scroll bar.
+        {CtlKind::ListBox, "lstTape", -1, "", -1, "", 3660, 720, 1860, 2145, true, 8},
         {CtlKind::CommandButton, "cmdMemory", 3, "", -1, "MC", 240, 1140, 495, 375, true},
         {CtlKind::CommandButton, "cmdMemory", 2, "", -1, "MR", 240, 1590, 495, 375, true},
         {CtlKind::CommandButton, "cmdMemory", 1, "", -1, "M-", 240, 2040, 495, 375, true},

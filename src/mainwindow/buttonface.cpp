@@ -43,8 +43,8 @@ void SetFace(QPushButton* button, const QPixmap& face)
 {
     if (!button)
         return;
-    if (!button->findChild<FacePainter*>(QString(), Qt::FindDirectChildrenOnly))
-        button->installEventFilter(new FacePainter(button));
+    if (!button->property(kFace).isValid())
+        button->installEventFilter(new FacePainter(button)); // once, with the first face
     button->setProperty(kFace, face);
     button->update();
 }

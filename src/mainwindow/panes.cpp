@@ -2,6 +2,7 @@
 // work panes' Clear buttons, and the timer that hides transient warnings.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "mainwindow/fittedcaption.h"
 #include "mainwindow/gridcolors.h"
 
 #include "platform/prompts.h"
@@ -109,6 +110,8 @@ void frmLedgr1024::connectPaneHandlers()
     connect(cmdCloseArch, &QPushButton::clicked, this, [this] { cmdCloseArch_Click(); });
     connect(cmdCC, &QPushButton::clicked, this, [this] { cmdCC_Click(); });
     connect(Timer1, &vb::TimerControl::Timer, this, [this] { Timer1_Timer(); });
+    // The current account's name and kind beside the entry heading are read whole.
+    mainwin::KeepCaptionWhole(Label[62]);
 }
 
 // ---- Views ------------------------------------------------------------------------------------

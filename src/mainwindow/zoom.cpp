@@ -74,8 +74,8 @@ void frmLedgr1024::imgDown_Click()
         CenterForm(*this);
         imgMax->setPixmap(MaxNorm);
     }
-    ScrollRegisterAfterZoom();
     show();
+    ScrollRegisterAfterZoom(); // on the shown window, whose rows now have their new heights
 }
 
 void frmLedgr1024::imgUp_Click()
@@ -89,8 +89,8 @@ void frmLedgr1024::imgUp_Click()
         CenterForm(*this);
     }
     imgMax->setPixmap(ZoomStep == 0 ? MaxNormTop : MaxNorm);
-    ScrollRegisterAfterZoom();
     show();
+    ScrollRegisterAfterZoom(); // on the shown window, whose rows now have their new heights
 }
 
 void frmLedgr1024::imgMax_Click()

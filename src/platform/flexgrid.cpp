@@ -124,7 +124,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     // The user's own scrolling gives the table its own range back.
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { scrollBeyondEnd_ = -1; });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        scrollBeyondEnd_ = -1;
+        topAnchor_ = -1;
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     syncView();
 }
@@ -660,9 +663,35 @@ void FlexGrid::showEvent(QShowEvent* event)
 
 void FlexGrid::updateGeometries()
 {
+    // A top row set in code stays at the top when the rows or the view change size under it,
+    // as long as nothing else has scrolled the grid since.
+    const bool anchored = topAnchor_ >= 0 && verticalScrollBar()->value() == topAnchor_;
     QTableView::updateGeometries();
+    if (anchored && topAnchor_ >= verticalScrollBar()->maximum())
+        scrollBeyondEnd_ = topAnchor_;
     keepScrollBeyondEnd();
     applyPendingTopRow();
+    alignTopRow();
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    alignTopRow();
+}
+
+// The table scrolls by rows, but at the end of its range, and after rows change height, it
+// aligns its rows by pixels and may cut the top row.
+void FlexGrid::alignTopRow()
+{
+    QHeaderView* rows = verticalHeader();
+    const int value = verticalScrollBar()->value();
+    if (verticalScrollMode() != QAbstractItemView::ScrollPerItem || value >= rows->count() - rows->hiddenSectionCount())
+        return;
+    const int before = rows->offset();
+    rows->setOffsetToSectionPosition(value);
+    if (rows->offset() != before)
+        viewport()->update();
 }
 
 void FlexGrid::keepScrollBeyondEnd()
@@ -698,6 +727,7 @@ void FlexGrid::applyPendingTopRow()
     // At its maximum the table would align its last row with the bottom edge and cut the top
     // row: a row at (or past) the maximum is kept at the top by scrolling beyond the end.
     scrollBeyondEnd_ = target > 0 && target >= verticalScrollBar()->maximum() ? target : -1;
+    topAnchor_ = target > 0 ? target : -1;
     keepScrollBeyondEnd();
     verticalScrollBar()->setValue(target);
 }

@@ -165,7 +165,10 @@ protected:
     void disconnectNotify(const QMetaMethod& signal) override;
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void keepScrollBeyondEnd();
+    // The row at the scroll position starts whole at the top edge, as the grid always shows it.
+    void alignTopRow();
 
 private:
     friend class FlexGridHeader;
@@ -215,6 +218,8 @@ private:
     // end can stand at the top (blank space below it); -1 when none. Scrolling back above it
     // gives the table its own range again.
     int scrollBeyondEnd_ = -1;
+    // The scroll position of the last top row set in code, -1 once the user has scrolled.
+    int topAnchor_ = -1;
     // Connections to RowColChange and SelChange: a fill moves the current cell for every cell,
     // and an unwatched signal is then not worth emitting.
     int cellWatchers_ = 0;

@@ -5,12 +5,15 @@
 #include "platform/scriptedprompts.h"
 #include "platform/settingsstore.h"
 #include "platform/system.h"
+#include "platform/twips.h"
 #include "support/qtprint.h"
 #include "support/tempfolder.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -349,3 +352,27 @@ TEST_F(FrmCalculator, PrintTapeBeepsWhenPrintedAndSaysSoWhenNot)
 }
 
 } // namespace
+
+TEST_F(FrmCalculator, TheTapeShowsItsSeparatorLineWholeBesideItsScrollBar)
+{
+    vb::Screen::OverrideSizePixels(1024, 768);
+    vb::OverrideTwipsPerPixel(15, 15);
+    frmCalculator* w = frmCalculator::OpenFromMenu(nullptr);
+    vb::Screen::OverrideSizePixels(0, 0);
+    vb::OverrideTwipsPerPixel(0, 0);
+    for (int i = 0; i < 12; ++i) {
+        type(w, "12345678.9+1=");
+        typeKey(w, Qt::Key_Escape); // Clear ends the calculation with the separator line
+    }
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tapeShown(w).contains(CalcEngine::Separator));
+    ASSERT_TRUE(w->lstTape->verticalScrollBar()->isVisible());
+    const int row = int(tapeShown(w).indexOf(CalcEngine::Separator));
+    // The line, with the margins the style gives a row, fits the part of the tape that shows.
+    const int text = QFontMetrics(w->lstTape->font()).horizontalAdvance(w->lstTape->item(row)->text());
+    EXPECT_LE(text + 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1), w->lstTape->viewport()->width());
+    EXPECT_FALSE(w->lstTape->horizontalScrollBar()->isVisible());
+    // And it stands clear of the keys beside it.
+    for (QWidget* key : {static_cast<QWidget*>(w->cmdBackspace), static_cast<QWidget*>(w->cmdOperator[0])})
+        EXPECT_LE(key->geometry().right(), w->lstTape->geometry().left()) << qPrintable(key->objectName());
+}

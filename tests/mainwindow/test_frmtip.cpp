@@ -123,6 +123,9 @@ TEST_F(FrmTip, HelpModeShowsTheButtonsTopicWithoutTipControls)
         frmTip w;
         w.Form_Load();
         EXPECT_EQ(w.Caption(), "Help");
+        // A tool window's frame, as the other small windows have, with only a close box.
+        EXPECT_EQ(w.windowType(), Qt::Tool);
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(w.chkLoadTipsAtStartup->isHidden());
         EXPECT_TRUE(w.cmdNextTip->isHidden());
         EXPECT_EQ(w.Label1->text(), "Help on ....." + tips::TopicTitle(k));

@@ -4,6 +4,7 @@
 #include "mainwindow/zoomrules.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <cmath>
 
 using namespace Module1Ledgr;
@@ -184,17 +185,28 @@ TEST_F(Zoom, AfterAZoomPanesCalendarsAndDialogsLineUp)
     EXPECT_NEAR(about.Width(), 7245 * double(zoom::DownFactor(true, 2)), 1);
 }
 
-TEST_F(Zoom, TheRegisterShowsItsLastRowsAfterEachZoom)
+TEST_F(Zoom, TheRegisterShowsItsTopRowWholeAfterALoadAndEachZoom)
 {
-    start(1); // the sample set's checking account holds 51 transactions
-    ASSERT_GT(TransFile.count(), 8);
-    FlexGrid* g = w->flxgdtrans;
-    g->setTopRow(1);
-    down();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(g->TopRow(), g->Rows() - 8);
-    // The row at the top starts at the grid's top edge, whole.
-    EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(screen.width());
+        vb::Screen::OverrideSizePixels(screen.width(), screen.height());
+        ZoomStep = 0;
+        start(1); // the sample set's checking account holds 51 transactions
+        ASSERT_GT(TransFile.count(), 8);
+        FlexGrid* g = w->flxgdtrans;
+        // After the load the last transaction stands at the top, whole.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->TopRow(), w->RegLastRow);
+        EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
+        g->setTopRow(1);
+        // After each zoom the register shows its last rows, the shorter rows included.
+        for (int step = 1; step <= 2; ++step) {
+            down();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g->TopRow(), g->Rows() - 8) << step;
+            EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0) << step;
+        }
+    }
 }
 
 TEST_F(Zoom, AStepThatWouldShrinkAControlToNothingIsRefused)
@@ -206,4 +218,31 @@ TEST_F(Zoom, AStepThatWouldShrinkAControlToNothingIsRefused)
     EXPECT_EQ(ZoomStep, 0);
     EXPECT_EQ(w->Width(), w0);
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Zoom, TheAccountCaptionBesideTheEntryHeadingIsReadWholeAtEveryStep)
+{
+    start(1);
+    QLabel* caption = w->Label[62];
+    ASSERT_EQ(caption->text(), "Sample Checking Checking Account");
+    const auto whole = [caption] {
+        caption->grab(); // drawn as on the screen
+        return QFontMetricsF(caption->font()).horizontalAdvance(caption->text()) <= caption->contentsRect().width();
+    };
+    EXPECT_TRUE(whole());
+    const qreal fullSize = caption->font().pointSizeF();
+    down();
+    EXPECT_TRUE(whole());
+    down();
+    EXPECT_TRUE(whole());
+    EXPECT_LT(caption->font().pointSizeF(), fullSize);
+    up();
+    up();
+    EXPECT_TRUE(whole());
+    EXPECT_NEAR(caption->font().pointSizeF(), fullSize, 0.5);
+
+    // A short caption keeps the heading's full size.
+    caption->setText("Cash Checking Account");
+    EXPECT_TRUE(whole());
+    EXPECT_GT(caption->font().pointSizeF(), fullSize);
 }
