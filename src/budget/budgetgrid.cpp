@@ -1,5 +1,4 @@
-// The budget grid with its totals and disposable cash, the category lists it refills, and the
-// budget-transfer list.
+// The budget grid with its totals and disposable cash, and the category lists it refills.
 #include "mainwindow/frmLedgr1024.h"
 
 #include "mainwindow/gridcolors.h"
@@ -7,16 +6,12 @@
 
 #include "budget/budgetrows.h"
 #include "platform/twips.h"
-#include "records/datafiles.h"
 
 using namespace Module1Ledgr;
 
 namespace {
 
 constexpr int kBudgetStartRows = 10;
-constexpr int kBudgetMinVisibleRows = 9;
-constexpr int kTransferStartRows = 14;
-constexpr int kTransferMinRows = 12;
 
 void FillList(vb::ComboBox* box, const std::vector<budget::ListItem>& items)
 {
@@ -40,6 +35,7 @@ void frmLedgr1024::connectBudgetHandlers()
     connect(cmbPeriod, &vb::ComboBox::Click, this, &frmLedgr1024::cmbPeriod_Click);
     connect(cmbBudItems, &vb::ComboBox::Click, this, &frmLedgr1024::cmbBudItems_Click);
     connect(cmbCreditCards, &vb::ComboBox::Click, this, &frmLedgr1024::cmbCreditCards_Click);
+    connectBudgetEditHandlers();
 }
 
 void frmLedgr1024::Budget()
@@ -100,16 +96,9 @@ void frmLedgr1024::Budget()
     FillList(cmbBudFrom, s.budFrom);
     FillList(cmbBudTo, s.budTo);
 
-    // Rows below the categories are fillers: shown, and enough of them to fill the grid.
-    for (int r = BudGridRows + 1; r < g->Rows(); ++r)
-        g->setRowHeight(r, headerHeight);
-    int visible = 0;
-    for (int r = 0; r < g->Rows(); ++r)
-        visible += g->RowHeight(r) != 0 ? 1 : 0;
-    for (; visible < kBudgetMinVisibleRows; ++visible) {
-        g->setRows(g->Rows() + 1);
-        g->setRowHeight(g->Rows() - 1, headerHeight);
-    }
+    // Rows below the categories are fillers, enough of them to fill the grid. A filler row that
+    // an earlier fill hid keeps its height, as clearing keeps row heights.
+    AddBudgetFillerRows();
     // The hidden sub-category rows keep height 0; only the font is set for every cell.
     std::vector<int> heights(size_t(g->Rows()));
     for (int r = 0; r < g->Rows(); ++r)
@@ -151,54 +140,6 @@ void frmLedgr1024::Budget()
         cmbBudItems->setListIndex(0);
     if (cmbCreditCards->ListIndex() != 0)
         cmbCreditCards->setListIndex(0);
-}
-
-void frmLedgr1024::OpenTransBudget()
-{
-    FlexGrid* g = flxgdBudTrans;
-    g->Clear();
-    if (g->Cols() < 4)
-        g->setCols(4);
-    g->setRows(kTransferStartRows);
-    const char* const header[4] = {"Date", "Description", "Memo", "Amount"};
-    for (int c = 0; c < 4; ++c)
-        g->setTextMatrix(0, c, QString::fromLatin1(header[c]));
-    try {
-        BudTransFile.close();
-        BudTransFile.open(rec::DataFile(AppPath, BudTransFileBase), rec::BudTransRecLen);
-    } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
-        return;
-    }
-    if (BudTransFile.count() == 0) {
-        ShowGridForm(2);
-        g->setRow(0);
-        return;
-    }
-
-    g->setRedraw(false);
-    int r = 1;
-    BudTransFile.scan(1, BudTransFile.count(), [&](int, const char* bytes) {
-        const rec::BudTransRec t = rec::BudTransRec::decode(bytes);
-        if (t.Description.trimmed() == rec::kDeleted)
-            return false;
-        if (r + 1 > g->Rows())
-            g->setRows(r + 1);
-        g->setTextMatrix(r, 0, t.Date.str());
-        g->setTextMatrix(r, 1, t.Description.str());
-        g->setTextMatrix(r, 2, t.Memo.str());
-        g->setTextMatrix(r, 3, vb::FormatCurrency(t.Amount));
-        ++r;
-        return true;
-    });
-    const int newest = r - 1;
-    g->setRows(std::max(r + 1, kTransferMinRows));
-    PaintGridBlock(g, newest, newest, 0, g->Cols() - 1, colors::Highlight);
-    FinishGridRows(g);
-    g->setRedraw(true);
-    g->setTopRow(newest >= 9 ? newest - 8 : 1);
-    g->setRow(r);
-    ShowGridForm(2);
 }
 
 void frmLedgr1024::ClearBudgetHighlights()

@@ -80,22 +80,9 @@ int frmLedgr1024::ReassignedBudNum() const
     return index > 0 ? cmbBudItems->ItemData(index) : 0;
 }
 
-void frmLedgr1024::Undotransaction()
+// The reversal of the loaded transaction's old effect, into the save's batch (written with the
+// rest of the save by cmdEnterTrans_Click).
+void frmLedgr1024::Undotransaction(ledger::SaveBatch& batch)
 {
-    try {
-        ledger::SaveBatch batch;
-        const vb::Currency balance =
-            ledger::ReverseEntry(batch, {BankFile, BudgetFile}, {tTrans, OldAmount, CurBankNum, ReassignedBudNum()});
-        batch.CheckWritable();
-        batch.Commit();
-        tBank = *batch.Pending<rec::BankRec>(BankFile, CurBankNum);
-        CurBankBalance = balance;
-    } catch (const ledger::SaveRefused& e) {
-        vb::MsgBox(e.message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Transaction Not Saved"));
-    } catch (const vb::OverflowError&) {
-        vb::MsgBox(QStringLiteral("The amount would take a balance beyond the largest figure the program can keep."),
-                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Transaction Not Saved"));
-    } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
-    }
+    ledger::ReverseEntry(batch, {BankFile, BudgetFile}, {tTrans, OldAmount, CurBankNum, ReassignedBudNum()});
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/gridcolors.h"
 
 #include "ledger/registerrows.h"
+#include "ledger/savebatch.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -154,13 +155,15 @@ bool frmLedgr1024::OpenCardPayment(QString& cardStatementDate)
         }
 
         PutCardNames(bankSide);
+        ledger::SaveBatch batch; // the card side's two records are written together or not at all
         if (bankSideClicked) {
-            TransFile.put(bankRecNo, bankSide);
+            batch.Put(TransFile, bankRecNo, bankSide);
         } else {
             PutCardNames(twin);
-            TransFile.put(twinRecNo, twin);
-            other.put(bankRecNo, bankSide);
+            batch.Put(TransFile, twinRecNo, twin);
+            batch.Put(other, bankRecNo, bankSide);
         }
+        batch.Commit();
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);
         return false;

@@ -12,6 +12,7 @@
 #include "platform/prompts.h"
 #include "records/datafiles.h"
 
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -84,10 +85,65 @@ void RetireOldTwin(ledger::SaveBatch& batch, const rec::TransRec& loaded, int pa
     twin.Memo = ledger::kTwinMovedMemo;
 }
 
-// Fills tTrans for the save at w.TransRecNo and puts every record the save writes into the
-// batch. tTrans holds the loaded record in change mode.
-void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
+// Writes what the batch holds, all or nothing, and brings the cached current account up to date.
+void CommitSave(ledger::SaveBatch& batch)
 {
+    batch.Commit();
+    if (const rec::BankRec* bank = batch.Pending<rec::BankRec>(BankFile, CurBankNum)) {
+        tBank = *bank;
+        CurBankBalance = tBank.BankBalance;
+        CurLastCheckNum = tBank.LastCheckNum;
+    }
+}
+
+// After a failed save: tTrans as it was, and the cached account as its record now is.
+void RecoverFromFailedSave(frmLedgr1024& w, const rec::TransRec& before)
+{
+    tTrans = before;
+    try {
+        if (ledger::SaveBatch::InFile(BankFile, CurBankNum)) {
+            tBank = BankFile.get<rec::BankRec>(CurBankNum);
+            CurBankBalance = tBank.BankBalance;
+        }
+    } catch (const vb::RecordFileError& e) {
+        w.ReportFileError(e.message);
+    }
+}
+
+// Runs one save as one batch: `steps` put every record into it (Undotransaction for a change,
+// then WriteTrans), and the commit writes them all at once. False after a message, with nothing
+// written.
+bool Save(frmLedgr1024& w, const std::function<void(ledger::SaveBatch&)>& steps)
+{
+    const rec::TransRec before = tTrans;
+    CloseOnExit closeCardFile{Trans2File};
+    try {
+        if (!ledger::SaveBatch::InFile(BankFile, CurBankNum))
+            throw ledger::SaveRefused{QStringLiteral("The account \"%1\" could not be found. The transaction was not saved.")
+                                          .arg(CurBankName)};
+        ledger::SaveBatch batch;
+        steps(batch);
+        CommitSave(batch);
+        return true;
+    } catch (const ledger::SaveRefused& e) {
+        ShowNotSaved(e.message);
+    } catch (const vb::OverflowError&) {
+        ShowNotSaved(kTooLarge);
+    } catch (const vb::RecordFileError& e) {
+        w.ReportFileError(e.message);
+    }
+    RecoverFromFailedSave(w, before);
+    return false;
+}
+
+} // namespace
+
+// Fills tTrans for the save at TransRecNo and puts every record the save writes into the batch:
+// the transaction, the account with its balance and last check number, the categories, and for
+// a card payment the card account and the twin. tTrans holds the loaded record in change mode.
+void frmLedgr1024::WriteTrans(ledger::SaveBatch& batch)
+{
+    frmLedgr1024& w = *this;
     const bool change = TransMode == 1;
     const rec::TransRec loaded = tTrans;
     if (!change)
@@ -96,7 +152,7 @@ void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
     w.TransactionType();
 
     const QString bankType = CurBankType.trimmed();
-    lastCheck = CurLastCheckNum;
+    int32_t lastCheck = CurLastCheckNum;
     const QString newType = tTrans.Type.str();
     if ((bankType == QLatin1String("CH") || bankType == QLatin1String("MM")) && ledger::IsCheckNumberType(newType)) {
         const double number = vb::RoundHalfEven(vb::Val(newType));
@@ -140,14 +196,15 @@ void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
         if (!cardAccount) {
             tTrans.CCBudNum = 0;
         } else {
-            // The card account's own category is the one that names it by number.
-            for (int k = 1; k <= BudgetFile.count(); ++k) {
-                const rec::BudgetRec& cat = batch.Get<rec::BudgetRec>(BudgetFile, k);
-                if (!cat.isDeleted() && cat.CCBankRecnum == CurBankNum) {
-                    tTrans.CCBudNum = int16_t(k);
-                    break;
-                }
-            }
+            // The card account's own category is the one that names it by number. It is looked up
+            // in the file: only the category the entry moves joins the save.
+            BudgetFile.scan(1, BudgetFile.count(), [&](int k, const char* bytes) {
+                const rec::BudgetRec cat = rec::BudgetRec::decode(QByteArray::fromRawData(bytes, rec::BudgetRecLen));
+                if (cat.isDeleted() || cat.CCBankRecnum != CurBankNum)
+                    return true;
+                tTrans.CCBudNum = int16_t(k);
+                return false;
+            });
         }
         tTrans.PaidFromBankName = "na";
         tTrans.PaidFromBankNum = 0;
@@ -202,63 +259,6 @@ void BuildSave(frmLedgr1024& w, ledger::SaveBatch& batch, int32_t& lastCheck)
         !(cardIndex > 0 && loaded.PaidToBankNum == card.bankNum))
         RetireOldTwin(batch, loaded, w.TransRecNo);
 }
-
-// Writes what the batch holds and brings the cached current account up to date.
-void CommitSave(ledger::SaveBatch& batch, int32_t lastCheck)
-{
-    batch.CheckWritable();
-    batch.Commit();
-    CurLastCheckNum = lastCheck;
-    if (const rec::BankRec* bank = batch.Pending<rec::BankRec>(BankFile, CurBankNum)) {
-        tBank = *bank;
-        CurBankBalance = tBank.BankBalance;
-    }
-}
-
-// After a failed save: tTrans as it was, and the cached account as its record now is.
-void RecoverFromFailedSave(frmLedgr1024& w, const rec::TransRec& before)
-{
-    tTrans = before;
-    try {
-        if (ledger::SaveBatch::InFile(BankFile, CurBankNum)) {
-            tBank = BankFile.get<rec::BankRec>(CurBankNum);
-            CurBankBalance = tBank.BankBalance;
-        }
-    } catch (const vb::RecordFileError& e) {
-        w.ReportFileError(e.message);
-    }
-}
-
-// Runs one save (the reversal of a loaded change, the record, the balances); false after a
-// message. reassignedBudNum: as frmLedgr1024::ReassignedBudNum.
-bool Save(frmLedgr1024& w, bool reverseLoaded, int reassignedBudNum)
-{
-    const rec::TransRec before = tTrans;
-    CloseOnExit closeCardFile{Trans2File};
-    try {
-        ledger::SaveBatch batch;
-        if (reverseLoaded)
-            ledger::ReverseEntry(batch, {BankFile, BudgetFile},
-                                 {tTrans, w.OldAmount, CurBankNum, reassignedBudNum});
-        if (!ledger::SaveBatch::InFile(BankFile, CurBankNum))
-            throw ledger::SaveRefused{QStringLiteral("The account \"%1\" could not be found. The transaction was not saved.")
-                                          .arg(CurBankName)};
-        int32_t lastCheck = CurLastCheckNum;
-        BuildSave(w, batch, lastCheck);
-        CommitSave(batch, lastCheck);
-        return true;
-    } catch (const ledger::SaveRefused& e) {
-        ShowNotSaved(e.message);
-    } catch (const vb::OverflowError&) {
-        ShowNotSaved(kTooLarge);
-    } catch (const vb::RecordFileError& e) {
-        w.ReportFileError(e.message);
-    }
-    RecoverFromFailedSave(w, before);
-    return false;
-}
-
-} // namespace
 
 void frmLedgr1024::connectEntryHandlers()
 {
@@ -361,7 +361,12 @@ void frmLedgr1024::cmdEnterTrans_Click()
         }
     }
 
-    if (!Save(*this, change, ReassignedBudNum()))
+    const bool saved = Save(*this, [this, change](ledger::SaveBatch& batch) {
+        if (change)
+            Undotransaction(batch);
+        WriteTrans(batch);
+    });
+    if (!saved)
         return;
     CleanBankOpts();
     OpenTransPayeeFiles();
@@ -376,14 +381,6 @@ void frmLedgr1024::cmdEnterTrans_Click()
     cmdEnterTrans->setText(QStringLiteral("Enter"));
     transrecnum = 0;
     ForgetLoadedTransaction();
-}
-
-void frmLedgr1024::WriteTrans()
-{
-    if (Save(*this, false, -1)) {
-        CleanBankOpts();
-        OpenTransPayeeFiles();
-    }
 }
 
 void frmLedgr1024::cmdNew_Click()

@@ -97,6 +97,7 @@ void frmLedgr1024::ResetWorkingState()
     AcctRowCount = 0;
     BudFromRow = BudToRow = BudHiLiteRow = SelBudNum = 0;
     BudTransLoading = 0;
+    BudTransSelFirst = BudTransSelLast = BudTransMarkFirst = BudTransMarkLast = SelBudTransNum = 0;
     // The last search's rows name accounts of the set left behind.
     SrchCount = 0;
     SrchRecNums.assign(1, 0);

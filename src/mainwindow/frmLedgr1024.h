@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace ledger {
+class SaveBatch;
 struct AccountFiles;
 }
 
@@ -293,7 +294,7 @@ public:
     void cmdTransError_LostFocus();
     void budgetcheck();
     void TransAmtCheck();
-    void Undotransaction();
+    void Undotransaction(ledger::SaveBatch& batch);
     void cmbBudItems_KeyDown(int& KeyCode, int Shift);
     void cmbBudItems_KeyPress(int& KeyAscii);
     void cmbCreditCards_KeyDown(int& KeyCode, int Shift);
@@ -310,6 +311,49 @@ public:
     void cmdCat_Click(int Index);
     void GridClick();
     QString ClipText; // the text last put on the clipboard from the register
+
+    // ---- Budget editing and budget transfers: budget/budgetmouse.cpp, budcateditor.cpp,
+    // subcateditor.cpp, budtransfer.cpp, budtranslist.cpp, budgetmenu.cpp
+    void flxgdAcctBudget_MouseDown(int Button, int Shift, float X, float Y);
+    void cmbBudCat_Click();
+    void cmbBudCat_Change();
+    void cmbBudCat_KeyPress(int& KeyAscii);
+    void cmdBudEnter_Click();
+    void cmdRenameBudCat_Click();
+    void cmdRemoveBud_Click();
+    void cmdClearList_Click();
+    void flxgdBuditem_Click();
+    void txtEditor_KeyDown(int& KeyCode, int Shift);
+    void txtEditor_KeyPress(int& KeyAscii);
+    void txtEditor_Change();
+    void flxgdBuditem_Scroll();
+    void txtEditor_LostFocus();
+    void optIndTrans_Click();
+    void optMthlyTrans_Click();
+    void optRemMonTransfer_Click();
+    void cmbBudFrom_Click();
+    void cmbBudTo_Click();
+    void cmbBudFrom_KeyDown(int& KeyCode, int Shift);
+    void cmbBudTo_KeyDown(int& KeyCode, int Shift);
+    void cmbBudFrom_KeyPress(int& KeyAscii);
+    void cmbBudTo_KeyPress(int& KeyAscii);
+    void cmdTransBudget_Click();
+    void cmdBudTransOK_Click();
+    void cmdBudTransOK_LostFocus();
+    void flxgdBudTrans_MouseDown(int Button, int Shift, float X, float Y);
+    void cmdChngBudTrans_Click();
+    // The Budget menu's items "Add or Change" (cmdAcctsA 7) and "Transfer Money" (8), after the
+    // menu's common part.
+    void BudgetMenuAddOrChange();
+    void BudgetMenuTransferMoney();
+    int ItemEditCol = 0;      // the itemize grid's column under the floating editor
+    int ItemKeyNav = 0;       // -1 after a key moved the floating editor
+    int BudFromNum = 0, BudToNum = 0; // the transfer's source and target categories, 0 = cash
+    int KeepBudTransSel = 0;  // True: the next reload of the list marks the changed transfer
+    // The transfer list's selection (first and last row) and the rows painted now.
+    int BudTransSelFirst = 0, BudTransSelLast = 0, BudTransMarkFirst = 0, BudTransMarkLast = 0;
+    int SelBudTransNum = 0;   // the transfer loaded into the pane for change
+    int BudTransShown = 0;    // transfers the list shows (rows 1 to this)
 
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
@@ -467,7 +511,7 @@ private:
     void LoadChangePane(bool cardPayment, const QString& cardStatementDate);
 
     // ledger/entersave.cpp, balancecheck.cpp; budget/categorychoice.cpp
-    void WriteTrans();
+    void WriteTrans(ledger::SaveBatch& batch);
     bool RefusePaymentType();      // a credit type paying a card: inline error, true
     int ReassignedBudNum() const;  // the category a deleted one's reversal goes to, else -1
     void ForgetLoadedTransaction(); // the Old values and CCTwinRecNo act for one loaded change only
@@ -501,6 +545,16 @@ private:
     void ShowSearchHelp(bool searching);
     void WriteSummaryGrid(const std::vector<std::pair<QString, QString>>& rows);
 
+    // budget/budgetmouse.cpp, budcateditor.cpp, subcateditor.cpp, budtransfer.cpp, budtranslist.cpp
+    void connectBudgetEditHandlers();
+    void connectBudgetTransferHandlers();
+    void SetItemsExpanded(int row, bool shown);
+    void AddBudgetFillerRows();
+    void PlaceItemEditor();
+    void ShowItemsTotal();
+    void ChooseTransferSide(bool source);
+    void budtranserror(const QString& message);
+    void MarkCashLabels(bool marked);
     // ledger/acctmaint.cpp, acctadd.cpp, acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp
     void connectAccountHandlers();
     void connectArchiveHandlers();

@@ -4,9 +4,11 @@
 #include "mainwindow/frmtip.h"
 #include "mainwindow/module1ledgr.h"
 #include "platform/prompts.h"
+#include "platform/recordcommit.h"
 #include "platform/system.h"
 #include "platform/vbnumbers.h"
 #include "platform/vbstrings.h"
+#include "records/datafiles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -93,6 +95,18 @@ void frmStart::Form_Initialize()
                vb::vbOKOnly + vb::vbInformation, QStringLiteral("Application manifest file missing"));
 }
 
+void frmStart::RecoverUnfinishedSave(const QString& dataFolder)
+{
+    try {
+        if (vb::RecoverJournal(dataFolder) == vb::JournalOutcome::RolledBack)
+            vb::MsgBox(QStringLiteral("Quillby stopped in the middle of a save when it last ran. "
+                                      "The unfinished save was undone."),
+                       vb::vbOKOnly + vb::vbInformation, vb::App::Title());
+    } catch (const vb::RecordFileError& e) {
+        vb::MsgBox(e.message, vb::vbOKOnly + vb::vbCritical, vb::App::Title());
+    }
+}
+
 frmStart::Outcome frmStart::Form_Load()
 {
     if (!ScreenLargeEnough()) {
@@ -104,13 +118,18 @@ frmStart::Outcome frmStart::Form_Load()
     ShowTipsAtStartup = ReadShowTipsOption();
     Module1Ledgr::AppPath = vb::Trim(vb::App::Path());
 
-    m_lock = std::make_unique<vb::InstanceLock>(vb::App::EXEName(), m_lockFolder);
-    if (!m_lock->acquire()) {
+    // One program writes a Data folder: the lock lives in it, whoever runs the program.
+    const QString dataFolder = rec::DataFolder(Module1Ledgr::AppPath);
+    m_lock = std::make_unique<vb::InstanceLock>(vb::App::EXEName(), m_lockFolder.isEmpty() ? dataFolder : m_lockFolder);
+    if (!m_lock->acquire() && m_lock->heldElsewhere()) {
         m_lock.reset();
         vb::MsgBox(QStringLiteral("Quillby is already running"), vb::vbOKOnly,
                    vb::App::Title());
         return Outcome::AlreadyRunning;
     }
+    // A folder where no lock can be made cannot take a save's journal either, so nothing is
+    // written there; the main window says what is wrong with the folder.
+    RecoverUnfinishedSave(dataFolder);
 
     m_main = new frmLedgr1024();
     m_main->Form_Load();

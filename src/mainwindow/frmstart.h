@@ -1,7 +1,8 @@
 // The start-up object. It shows no window of its own: creating it makes sure the manifest file
-// lies beside the program; Form_Load then refuses a small screen and a second instance, reads
-// the tips option, sets AppPath, opens and loads the main window and, when the option is on,
-// the tip of the day. It owns the main window and the instance lock for the rest of the run.
+// lies beside the program; Form_Load then refuses a small screen, reads the tips option, sets
+// AppPath, refuses a second program on the same Data folder, undoes a save that a crash left
+// unfinished, opens and loads the main window and, when the option is on, the tip of the day.
+// It owns the main window and the instance lock for the rest of the run.
 #pragma once
 
 #include <QPointer>
@@ -23,7 +24,7 @@ public:
     };
 
     // Runs Form_Initialize. `lockFolder` is where the single-instance lock lives (empty: the
-    // user's runtime folder).
+    // Data folder, so that one program at a time writes it, whoever starts it).
     explicit frmStart(const QString& lockFolder = QString());
     ~frmStart();
     frmStart(const frmStart&) = delete;
@@ -40,6 +41,10 @@ public:
     // The main window once Form_Load has started it (nullptr before, after a refusal, or
     // once it has been destroyed).
     frmLedgr1024* mainWindow() const { return m_main.data(); }
+
+    // Undoes a save that a crash or power cut left unfinished in the Data folder, and says so
+    // once; run before any data file is opened.
+    static void RecoverUnfinishedSave(const QString& dataFolder);
 
     // The manifest beside the program and the text it is written with.
     static QString ManifestPath();

@@ -82,6 +82,12 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 6:
         ArchiveMenuItem();
         break;
+    case 7:
+        BudgetMenuAddOrChange(); // budget/budgetmenu.cpp
+        break;
+    case 8:
+        BudgetMenuTransferMoney(); // budget/budgetmenu.cpp
+        break;
     default:
         break;
     }

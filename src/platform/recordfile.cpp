@@ -166,15 +166,15 @@ void RecordFile::checkWritable() const
         fail(QStringLiteral("Could not write \"%1\": the file is not open"));
     if (!writable_)
         fail(QStringLiteral("Could not write \"%1\""), readOnlyError_);
-    struct stat open, atPath;
-    if (::fstat(fd_, &open) != 0)
+    struct stat opened, atPath;
+    if (::fstat(fd_, &opened) != 0)
         fail(QStringLiteral("Could not write \"%1\""), errno);
     if (::stat(LocalPath(path_).constData(), &atPath) != 0) {
         if (errno == ENOENT)
             fail(QStringLiteral("Could not write \"%1\": the file is missing"));
         fail(QStringLiteral("Could not write \"%1\""), errno);
     }
-    if (open.st_dev != atPath.st_dev || open.st_ino != atPath.st_ino)
+    if (opened.st_dev != atPath.st_dev || opened.st_ino != atPath.st_ino)
         fail(QStringLiteral("Could not write \"%1\": the file was moved or replaced"));
 }
 

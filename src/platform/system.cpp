@@ -154,14 +154,7 @@ InstanceLock::~InstanceLock() = default;
 
 bool InstanceLock::acquire() { return lock_->isLocked() || lock_->tryLock(0); }
 bool InstanceLock::held() const { return lock_->isLocked(); }
-
-bool PrevInstance()
-{
-    static std::unique_ptr<InstanceLock> lock;
-    if (!lock)
-        lock = std::make_unique<InstanceLock>(App::EXEName());
-    return !lock->acquire();
-}
+bool InstanceLock::heldElsewhere() const { return !held() && lock_->error() == QLockFile::LockFailedError; }
 
 // ---- Window drag -------------------------------------------------------------------------
 

@@ -61,8 +61,9 @@ bool StartProgram(const QString& path, QString* error = nullptr);
 using ProgramStarter = std::function<bool(const QString& path)>;
 void SetProgramStarter(ProgramStarter starter);
 
-// One running instance per name: the first lock of a name succeeds and holds it until the
-// object is destroyed (or the process ends); a lock of the same name elsewhere is refused.
+// One running instance per name and folder: the first lock succeeds and holds it until the
+// object is destroyed (or the process ends); a lock of the same name and folder by another
+// object or process, of any user, is refused.
 class InstanceLock {
 public:
     // `name` becomes a lock file in the user's runtime folder (the temporary folder when there
@@ -75,16 +76,15 @@ public:
     // True when this object holds the lock now (tries to take it when it does not).
     bool acquire();
     bool held() const;
+    // After a refused acquire: true when another program holds the lock, false when the lock
+    // file could not be made at all (a missing or read-only folder).
+    bool heldElsewhere() const;
     QString fileName() const { return fileName_; }
 
 private:
     QString fileName_;
     std::unique_ptr<QLockFile> lock_;
 };
-
-// Whether another instance of this program is running; the first call takes the program's lock
-// (named after App::EXEName) for the rest of the run.
-bool PrevInstance();
 
 // Takes the mouse back from a control still holding it (a pressed button), so that the window
 // manager can have the pointer; done before a drag.

@@ -20,6 +20,13 @@ protected:
             EXPECT_TRUE(vb::ScriptedPrompts::clickButton(win, button));
         });
     }
+    // The reversal step of a change, written on its own.
+    void undo()
+    {
+        ledger::SaveBatch batch;
+        w->Undotransaction(batch);
+        batch.Commit();
+    }
     QString shownTitle, shownMessage, caption;
 };
 
@@ -140,14 +147,12 @@ TEST_F(BalanceCheck, UndoOfACardPaymentTakesBackTheOldCardNotTheNewOne)
     open();
     loadForChange(2, 2);
     choose(w->cmbCreditCards, kLongCard.left(20));
-    w->Undotransaction();
+    undo();
     EXPECT_EQ(bank(1).BankBalance, C(1050));
     EXPECT_EQ(bank(2).BankBalance, C(-250));  // the old card owes the payment again
     EXPECT_EQ(bank(3).BankBalance, C(-100));
     EXPECT_EQ(category(3).BudBalance, C(130)); // no floor on a reversal either way
     EXPECT_EQ(category(4).BudBalance, C(50));
-    EXPECT_EQ(CurBankBalance, C(1050));
-    EXPECT_EQ(tBank.encode(), bank(1).encode());
 }
 
 TEST_F(BalanceCheck, UndoOfADeletedCategoryGoesToTheCategoryChosenNowAndHasNoFloor)
@@ -158,10 +163,10 @@ TEST_F(BalanceCheck, UndoOfADeletedCategoryGoesToTheCategoryChosenNowAndHasNoFlo
     loadForChange(2);
     w->OldCatGone = -1;
     choose(w->cmbBudItems, "Food");
-    w->Undotransaction();
+    undo();
     EXPECT_EQ(category(1).BudBalance, C(15));
     w->OldAmount = C(90);
-    w->Undotransaction(); // 15 - 90
+    undo(); // 15 - 90
     EXPECT_EQ(category(1).BudBalance, C(-75));
 }
 
@@ -171,7 +176,7 @@ TEST_F(BalanceCheck, UndoOfACardAccountsStartingBalanceMovesNoCategory)
     open(2);
     loadForChange(1);
     const QByteArray budget = folder.read("Data/Budget.Dat");
-    w->Undotransaction();
+    undo();
     EXPECT_EQ(folder.read("Data/Budget.Dat"), budget);
     EXPECT_EQ(bank(2).BankBalance, C(0));
 }

@@ -1,10 +1,28 @@
 #include "platform/fonts.h"
+#include "platform/recordfile.h"
 #include "support/windowfixture_regsel.h"
+
+#include <cerrno>
 
 using namespace regselfixture;
 using namespace Module1Ledgr;
 
 using ChangeTrans = RegisterWindowTest;
+
+namespace {
+// The card becomes current as a click on its account row makes it.
+void MakeCardCurrent(frmLedgr1024& w)
+{
+    tBank = BankFile.get<rec::BankRec>(2);
+    CurBankNum = 2;
+    CurBankName = "Card";
+    CurBankType = "CC";
+    CurBankBalance = Money(-50);
+    CurStartRec = 1;
+    transrecnum = 0;
+    w.OpenTransPayeeFiles();
+}
+} // namespace
 
 TEST_F(ChangeTrans, AnOrdinaryEntryIsLoadedForChange)
 {
@@ -136,15 +154,7 @@ TEST_F(ChangeTrans, ACardPaymentFromTheCardSideOpensItsBankSideInThePayingAccoun
 {
     writePaymentSet();
     openSet();
-    // The card becomes current as a click on its account row makes it.
-    tBank = BankFile.get<rec::BankRec>(2);
-    CurBankNum = 2;
-    CurBankName = "Card";
-    CurBankType = "CC";
-    CurBankBalance = Money(-50);
-    CurStartRec = 1;
-    transrecnum = 0;
-    w->OpenTransPayeeFiles();
+    MakeCardCurrent(*w);
     ASSERT_EQ(w->flxgdtrans->TextMatrix(2, 1), "Payment");
     const rec::TransRec bankSide = transRecord("Main", 4);
 
@@ -335,4 +345,22 @@ TEST_F(ChangeTrans, AStatementDateOrTickChangedWhileChangingIsSaved)
         EXPECT_EQ(saved.Status.trimmed(), c.status) << "row " << c.row;
         EXPECT_EQ(saved.DateClear.trimmed(), c.dateClear) << "row " << c.row;
     }
+}
+
+TEST_F(ChangeTrans, ACardPaymentsTwoRecordsAreBroughtUpToDateTogetherOrNotAtAll)
+{
+    writePaymentSet();
+    openSet();
+    MakeCardCurrent(*w);
+    const QByteArray main = fileBytes("trans Main.Dat"), card = fileBytes("trans Card.Dat");
+    // The twin's new names go out; the paying side's write fails.
+    vb::SetWriteFaultHook([](const QString& path, qint64) {
+        return path.endsWith("trans Main.Dat") ? vb::WriteFault{EIO, 0} : vb::WriteFault{};
+    });
+    openRow(2);
+    vb::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(fileBytes("trans Main.Dat"), main);
+    EXPECT_EQ(fileBytes("trans Card.Dat"), card);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_TRUE(prompts.msgBoxes()[0].request.text.startsWith("Could not write \"trans Main.Dat\""));
 }

@@ -302,10 +302,11 @@ TEST_F(DateFields, PeriodTransferDateWritesTheDescription)
     EXPECT_EQ(w->txtBudTransDesc->Text(),
               "Transfer $1,200.00 to Budget for Monthly Period starting on 04/01/2024");
     w->BudTransLoading = 0;
+    // Choosing the individual transfer resets the pane; its date then leaves the description.
     w->optIndTrans->setChecked(true);
+    w->txtBudTransDesc->setText("typed");
     w->cmbDate[5]->setText("06/01/2024");
-    EXPECT_EQ(w->txtBudTransDesc->Text(),
-              "Transfer $1,200.00 to Budget for Monthly Period starting on 04/01/2024");
+    EXPECT_EQ(w->txtBudTransDesc->Text(), "typed");
 }
 
 } // namespace

@@ -121,8 +121,7 @@ TEST_F(EnterSave, CardPaymentToACardWithALongNameLandsInItsOwnFile)
 TEST_F(EnterSave, ChangeOfAmountAndCategoryReversesTheOldEffectExactly)
 {
     writeStandardSet();
-    writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 950), Bank(2, "CC", "Visa", -200),
-                                                    Bank(3, "CC", kLongCard, -100)});
+    writeAccounts(950, -200);
     writeTrans("Checking", {start(1000), entry(-50, 1, "Food")});
     open();
     loadForChange(2);
@@ -143,8 +142,7 @@ TEST_F(EnterSave, ChangeOfAmountAndCategoryReversesTheOldEffectExactly)
 TEST_F(EnterSave, ChangedPaymentKeepsItsTwinOrRetiresItWhenTheCardChanges)
 {
     writeStandardSet();
-    writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 950), Bank(2, "CC", "Visa", -150),
-                                                    Bank(3, "CC", kLongCard, -100)});
+    writeAccounts(950, -150);
     writePaymentToVisa(50);
     open();
 

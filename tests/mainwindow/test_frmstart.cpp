@@ -3,10 +3,12 @@
 #include "mainwindow/frmtip.h"
 #include "mainwindow/module1ledgr.h"
 
+#include "platform/recordcommit.h"
 #include "platform/scriptedprompts.h"
 #include "platform/settingsstore.h"
 #include "platform/system.h"
 #include "platform/twips.h"
+#include "records/datafiles.h"
 #include "support/tempfolder.h"
 #include "support/testpaths.h"
 
@@ -14,12 +16,17 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace M = Module1Ledgr;
 
 namespace {
 
 const QString AlreadyRunning = "Quillby is already running";
 const QString TooSmall = "Please make your screen resolution 800x600 or higher.";
+const QString Undone = "Quillby stopped in the middle of a save when it last ran. The unfinished save was undone.";
 
 class FrmStart : public ::testing::Test {
 protected:
@@ -62,6 +69,15 @@ protected:
         for (const auto& shown : prompts.msgBoxes())
             n += shown.request.text == text;
         return n;
+    }
+    // The data files, without the lock of a running program.
+    std::map<QString, QByteArray> dataFiles() const
+    {
+        std::map<QString, QByteArray> out;
+        for (const QString& f : QDir(app.file("Data")).entryList(QDir::Files))
+            if (!f.endsWith(".lock"))
+                out[f] = app.read("Data/" + f);
+        return out;
     }
     // Closes the tips window and remembers what the start-up had shown by then.
     void answerTipWindow()
@@ -234,6 +250,63 @@ TEST_F(FrmStart, TipOfTheDayOpensOnlyWhenTheOptionIsOne)
         EXPECT_TRUE(ownerVisible);
         EXPECT_EQ(M::TipRequested, 0);
     }
+}
+
+TEST_F(FrmStart, SecondProgramOnTheSameDataFolderIsRefusedWhateverItsRuntimeFolder)
+{
+    storeTipsOption("0");
+    frmStart first; // the lock lives in the Data folder
+    ASSERT_EQ(first.Form_Load(), frmStart::Outcome::Started);
+    EXPECT_TRUE(QFile::exists(app.file("Data/" + vb::App::EXEName() + ".lock")));
+    const auto before = dataFiles();
+    prompts.clearLog();
+
+    // Another program, started with its own runtime folder, as another login would have.
+    TempFolder otherRuntime;
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_RUNTIME_DIR", otherRuntime.path().toLocal8Bit().constData(), 1);
+        frmStart second;
+        const bool refused = second.Form_Load() == frmStart::Outcome::AlreadyRunning && !second.mainWindow() &&
+                             prompts.msgBoxes().size() == 1 && prompts.msgBoxes()[0].request.text == AlreadyRunning;
+        _exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(dataFiles() == before);
+    EXPECT_TRUE(first.mainWindow()->isVisible());
+}
+
+TEST_F(FrmStart, UnfinishedSaveIsUndoneBeforeTheDataIsOpenedAndSaidOnce)
+{
+    storeTipsOption("0");
+    const QByteArray before = app.read("Data/BankAcctName.Dat");
+    // A save that stopped after its records were written, its journal still there.
+    {
+        vb::RecordFile bank;
+        bank.open(app.file("Data/BankAcctName.Dat"), rec::BankRecLen);
+        QByteArray journal;
+        vb::SetCommitStageHook([&](vb::CommitStage at) {
+            if (at == vb::CommitStage::RecordsWritten)
+                journal = app.read("Data/" + vb::kJournalName);
+        });
+        vb::CommitRecords({{&bank, 1, QByteArray(rec::BankRecLen, 'x')}, {&bank, bank.count() + 1, QByteArray("y")}});
+        vb::SetCommitStageHook(nullptr);
+        app.write("Data/" + vb::kJournalName, journal);
+    }
+    ASSERT_NE(app.read("Data/BankAcctName.Dat").size(), before.size());
+
+    frmStart start(locks.path());
+    ASSERT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+    EXPECT_EQ(boxesWithText(Undone), 1);
+    EXPECT_TRUE(app.read("Data/BankAcctName.Dat") == before);
+    EXPECT_FALSE(QFile::exists(app.file("Data/" + vb::kJournalName)));
+    EXPECT_EQ(M::BankFile.count(), int(before.size() / rec::BankRecLen));
+
+    prompts.clearLog();
+    frmStart::RecoverUnfinishedSave(app.file("Data"));
+    EXPECT_EQ(boxesWithText(Undone), 0);
 }
 
 } // namespace

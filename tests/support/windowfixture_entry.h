@@ -34,13 +34,19 @@ protected:
     // budgetAmount "0" keeps the budget total at 0, so that no category question is asked.
     void writeStandardSet(const char* budgetAmount = "0")
     {
-        writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 1000), Bank(2, "CC", "Visa", -200),
-                                                        Bank(3, "CC", kLongCard, -100)});
+        writeAccounts(1000, -200);
         writeRecords<rec::BudgetRec>("Budget.Dat", {Category(1, "Food", budgetAmount, 40), Category(2, "Rent", budgetAmount, 300),
                                                     Category(3, "Visa", "0", 80, 2), Category(4, kLongCard, "0", 50, 3)});
         writeTrans("Checking", {start(1000)});
         writeTrans("Visa", {start(-200, "CC Trans")});
         writeTrans(kLongCard, {start(-100, "CC Trans")});
+    }
+
+    // The three accounts of the standard set with these balances (the long card's stays -100.00).
+    void writeAccounts(double checking, double visa)
+    {
+        writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", checking), Bank(2, "CC", "Visa", visa),
+                                                        Bank(3, "CC", kLongCard, -100)});
     }
 
     static rec::TransRec start(double amount, const QString& cls = rec::kNormTrans)

@@ -1,0 +1,165 @@
+// Making budget transfers on the transfer pane: each mode with its record in
+// "trans Budget.Dat" and the balances it moves, the prompt for a short source, and the checks.
+#include "support/windowfixture_budget.h"
+
+using namespace budgetfixture;
+using namespace Module1Ledgr;
+
+namespace {
+
+rec::BudTransRec Transfer(const QString& date, const QString& desc, const QString& memo, int from, int to, double amount)
+{
+    rec::BudTransRec t;
+    t.Date = date;
+    t.Description = desc;
+    t.Memo = memo;
+    t.FromBudNum = int16_t(from);
+    t.ToBudNum = int16_t(to);
+    t.Amount = Money(amount);
+    return t;
+}
+
+class BudgetTransfer : public BudgetWindowTest {
+protected:
+    void SetUp() override
+    {
+        BudgetWindowTest::SetUp();
+        writeStandardBudget();
+        open();
+        w->cmdAcctsA_Click(8);
+    }
+    void fillIndividual(const QString& from, const QString& to, const QString& amount, const QString& date = "03/01/2024")
+    {
+        choose(w->cmbBudFrom, from);
+        choose(w->cmbBudTo, to);
+        w->cmbamt[3]->setText(amount);
+        w->cmbDate[5]->setText(date);
+        w->txtBudMemo->setText("memo");
+    }
+    void clickTransfer() { QTest::mouseClick(w->cmdTransBudget, Qt::LeftButton); }
+    std::vector<vb::Currency> balances() { return {balance(1), balance(2), balance(4)}; }
+};
+
+} // namespace
+
+TEST_F(BudgetTransfer, FromDisposableCashIntoACategory)
+{
+    EXPECT_EQ(w->optMthlyTrans->text(), "Make a Monthly Budget Transfer");
+    EXPECT_EQ(w->optRemMonTransfer->text(), "Remove a Monthly Budget Transfer");
+    fillIndividual("-- Disposable Cash --", "Food", "25");
+    EXPECT_EQ(w->txtBudTransDesc->Text(), "Transfer " + Cur(25) + " from -- Disposable Cash -- to Food");
+    EXPECT_TRUE(w->Label[82]->autoFillBackground()) << "disposable cash is marked as the source";
+    clickTransfer();
+    EXPECT_EQ(record("trans Budget.Dat", 1, 227),
+              Transfer("03/01/2024", "Transfer " + Cur(25) + " from -- Disposable Cash -- to Food", "memo", 0, 1, 25).encode());
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(65), Money(500), Money(10)}));
+    EXPECT_EQ(w->Label[85]->text(), Cur(1000 - 575));
+    EXPECT_EQ(w->flxgdBudTrans->TextMatrix(1, 3), Cur(25));
+    EXPECT_EQ(w->cmbBudTo->Text(), "") << "the pane is reset";
+    EXPECT_EQ(prompts.modals().size(), 0u);
+}
+
+TEST_F(BudgetTransfer, AShortSourceAsksAndCancelWritesNothing)
+{
+    fillIndividual("Food", "Rent", "50");
+    const auto budgetBefore = folder.read("Data/Budget.Dat");
+    const auto transBefore = folder.read("Data/trans Budget.Dat");
+    answerFund("Cancel");
+    clickTransfer();
+    EXPECT_EQ(fundTitle, "Budget Balance exceeded");
+    EXPECT_EQ(fundMessage, Cur(50) + " exceeds the Food balance of " + Cur(40) + ". " + Cur(10) +
+                               " will be taken from disposable cash)");
+    EXPECT_EQ(folder.read("Data/Budget.Dat"), budgetBefore);
+    EXPECT_EQ(folder.read("Data/trans Budget.Dat"), transBefore);
+    EXPECT_EQ(w->cmbamt[3]->Text(), "50") << "the fields stay";
+    EXPECT_EQ(FundCancel, 0);
+
+    answerFund("Enter Transaction");
+    clickTransfer();
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(0), Money(550), Money(10)}));
+    EXPECT_EQ(transfer(1).Amount, Money(50)) << "the record keeps the full amount";
+    EXPECT_EQ(w->Label[85]->text(), Cur(1000 - 560));
+
+    // Equal counts as enough: no prompt.
+    fillIndividual("Visa", "-- Disposable Cash --", "10");
+    clickTransfer();
+    EXPECT_EQ(prompts.modals().size(), 2u);
+    EXPECT_EQ(balance(4), Money(0));
+}
+
+TEST_F(BudgetTransfer, PeriodTransferAndItsRemovalFlooredAtZero)
+{
+    w->optMthlyTrans->setChecked(true);
+    EXPECT_EQ(w->cmbBudTo->Text(), "Budget");
+    EXPECT_TRUE(w->cmbamt[3]->Locked());
+    EXPECT_EQ(w->cmbamt[3]->Text(), "525");
+    w->cmbDate[5]->setText("03/01/2024");
+    const QString desc = "Transfer " + Cur(525) + " to Budget for Monthly Period starting on 03/01/2024";
+    EXPECT_EQ(w->txtBudTransDesc->Text(), desc);
+    clickTransfer();
+    EXPECT_EQ(record("trans Budget.Dat", 1, 227), Transfer("03/01/2024", desc, "", 32000, 31000, 525).encode());
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(140), Money(900), Money(35)}));
+    EXPECT_TRUE(w->optIndTrans->isChecked());
+
+    for (int round = 0; round < 2; ++round) {
+        w->optRemMonTransfer->setChecked(true);
+        EXPECT_EQ(w->cmdTransBudget->text(), "Remove");
+        EXPECT_EQ(w->cmbBudFrom->Text(), "Budget");
+        EXPECT_EQ(w->cmbBudTo->Text(), "-- Disposable Cash --");
+        w->cmbDate[5]->setText("04/01/2024");
+        clickTransfer();
+    }
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(0), Money(100), Money(0)}));
+    const rec::BudTransRec removal = transfer(3);
+    EXPECT_EQ(removal.Description.trimmed(), "Remove Transfer of " + Cur(525) + " from Budget for Monthly Period starting on");
+    EXPECT_EQ(removal.FromBudNum, 31000);
+    EXPECT_EQ(removal.ToBudNum, 32000);
+    EXPECT_EQ(removal.Amount, Money(525));
+    EXPECT_EQ(w->Label[85]->text(), Cur(900));
+}
+
+TEST_F(BudgetTransfer, ChecksBeforeAnythingIsWritten)
+{
+    const auto before = folder.read("Data/trans Budget.Dat");
+    fillIndividual("-- Disposable Cash --", "Food", "5", "");
+    prompts.answerMsgBox(vb::vbOK);
+    clickTransfer();
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.title, " Not a valid date!");
+
+    w->cmbDate[5]->setText("03/01/2024");
+    w->txtBudTransDesc->setText(" Deleted ");
+    clickTransfer();
+    EXPECT_EQ(w->lblTransbudError->text(), "\"Deleted\" cannot be the description of a transfer");
+    QTest::mouseClick(w->cmdBudTransOK, Qt::LeftButton);
+
+    choose(w->cmbBudFrom, "Food"); // the same entry in both boxes clears the other one
+    EXPECT_EQ(w->cmbBudTo->Text(), "");
+    clickTransfer();
+    EXPECT_EQ(w->lblTransbudError->text(), "Complete all Entries");
+    EXPECT_FALSE(w->lblTransbudError->isHidden());
+    EXPECT_TRUE(w->txtBudMemo->isHidden());
+    EXPECT_EQ(w->ErrorPending, 1);
+    const int beeps = prompts.beeps();
+    w->optMthlyTrans->setChecked(true);
+    clickTransfer();
+    EXPECT_EQ(prompts.beeps(), beeps + 2) << "modes and buttons only beep while the error waits";
+    QTest::mouseClick(w->cmdBudTransOK, Qt::LeftButton);
+    EXPECT_EQ(w->ErrorPending, 0);
+    EXPECT_FALSE(w->txtBudMemo->isHidden());
+    EXPECT_EQ(folder.read("Data/trans Budget.Dat"), before);
+}
+
+TEST_F(BudgetTransfer, TheMenuRefusesWithoutABudget)
+{
+    writeRecords("Budget.Dat", std::vector<rec::BudgetRec>{});
+    openSet();
+    w->pictransaction[8]->hide();
+    prompts.answerMsgBox(vb::vbOK);
+    w->cmdAcctsA_Click(8);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Set up a monthly budget to transfer money to a Budget ");
+    EXPECT_EQ(prompts.msgBoxes()[0].request.title, "Budget Transfer");
+    EXPECT_EQ(prompts.msgBoxes()[0].request.icon, vb::MsgIcon::Information);
+    EXPECT_TRUE(w->pictransaction[8]->isHidden());
+}
