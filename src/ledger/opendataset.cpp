@@ -102,6 +102,8 @@ void frmLedgr1024::ResetWorkingState()
     SrchCount = 0;
     SrchRecNums.assign(1, 0);
     SrchBankNums.assign(1, 0);
+    SelAcctNum = 0;
+    SelAcctName.clear();
 }
 
 void frmLedgr1024::OpenDataSetFiles()

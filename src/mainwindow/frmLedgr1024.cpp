@@ -301,6 +301,8 @@ void frmLedgr1024::connectHandlers()
     connectSearchHandlers();
     connectTransferHandlers();
     connectStatementHandlers();
+    connectAccountHandlers();
+    connectArchiveHandlers();
 }
 
 void frmLedgr1024::closeEvent(QCloseEvent* e)

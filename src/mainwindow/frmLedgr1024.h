@@ -22,10 +22,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <vector>
 
 namespace ledger {
 class SaveBatch;
+struct AccountFiles;
 }
 
 class frmLedgr1024 : public vb::Form {
@@ -463,6 +465,31 @@ public:
     std::vector<int> SrchRecNums{0};
     std::vector<int> SrchBankNums{0};
 
+    // ---- Account maintenance and the archive view: ledger/acctmaint.cpp, acctadd.cpp,
+    // acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp -------------------------------------
+    void AcctOpt(int Index);
+    void CleanAcctOpts(int Index);
+    void optAcct_Click(int Index);
+    void cmbBankAccts_Click();
+    void cmbBankAccts_KeyDown(int& KeyCode, int Shift);
+    void cmbBankAccts_KeyPress(int& KeyAscii);
+    void txtnewacct_KeyPress(int& KeyAscii);
+    void cmbBankTypes_Click();
+    void cmdAcctEnter_Click();
+    void Del_or_Arch_Account(int Index);
+    void cmdBankerror_Click();
+    void cmdBankerror_LostFocus();
+    void cmdArchive_Click();
+    void cmdDelArchive_Click();
+    void optArchive_Click(int Index);
+    void cmbArchiveList_Click();
+    // The Accounts menu's "Add/Rename/Delete" (item 1) and "Archive" (item 6), after the
+    // menu's common part.
+    void AccountOptionsMenuItem();
+    void ArchiveMenuItem();
+    int SelAcctNum = 0;  // the account chosen in cmbBankAccts (its record number)
+    QString SelAcctName; // its name as listed
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -591,4 +618,14 @@ private:
     bool StartBalanceDisagrees();
     void EndStatement();
     void StatementRowCells(int row, const rec::TransRec& t, int recNum);
+    // ledger/acctmaint.cpp, acctadd.cpp, acctrename.cpp, acctdelete.cpp; reports/archiveview.cpp
+    void connectAccountHandlers();
+    void connectArchiveHandlers();
+    ledger::AccountFiles AccountDataFiles() const;
+    void NewBankError(const QString& message, bool lock);
+    bool AccountOpDone(const std::function<void()>& op);
+    bool AccountChosen() const; // an entry chosen in cmbBankAccts whose text is still its own
+    void AddNewAccount();
+    void RenameChosenAccount();
+    void ShowAccountsAfterChange();
 };

@@ -70,6 +70,9 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
     case 0:
         EnterTransactionItem();
         break;
+    case 1:
+        AccountOptionsMenuItem();
+        break;
     case 2:
         MenuTransferMoney(); // ledger/transfers.cpp
         break;
@@ -81,6 +84,9 @@ void frmLedgr1024::cmdAcctsA_Click(int Index)
         break;
     case 5:
         PrintOpts();
+        break;
+    case 6:
+        ArchiveMenuItem();
         break;
     case 7:
         BudgetMenuAddOrChange(); // budget/budgetmenu.cpp

@@ -288,8 +288,11 @@ void frmLedgr1024::cmdClear_Click(int Index)
     }
     case 1:
         CleanBankOpts();
-        optAcct[1]->setChecked(true);
-        // AcctOpt(1), the Rename layout, comes with account maintenance.
+        // The Rename layout, once: choosing the option lays it out, one already chosen does not.
+        if (optAcct[1]->isChecked())
+            AcctOpt(1);
+        else
+            optAcct[1]->setChecked(true);
         break;
     case 2:
         cmdTransBudget->setText(QStringLiteral("Transfer"));

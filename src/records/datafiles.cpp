@@ -31,19 +31,28 @@ QString ArchiveFileName(const QString& accountName)
 
 bool IsSafeAccountName(const QString& name)
 {
+    return AccountNameFault(name) == NameFault::None;
+}
+
+NameFault AccountNameFault(const QString& name)
+{
     const QString n = vb::Trim(name);
-    if (n.isEmpty() || n.size() > 30)
-        return false;
+    if (n.isEmpty())
+        return NameFault::Empty;
+    if (n.size() > 30)
+        return NameFault::TooLong;
     if (n.startsWith(u'.') || n.endsWith(u'.'))
-        return false;
+        return NameFault::BadCharacter;
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (QChar c : n) {
         if (!vb::IsAnsi(c) || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
             || forbidden.contains(c))
-            return false;
+            return NameFault::BadCharacter;
     }
-    return n.compare(QLatin1String("Deleted"), Qt::CaseInsensitive) != 0
-        && n.compare(QLatin1String("Budget"), Qt::CaseInsensitive) != 0;
+    if (n.compare(QLatin1String("Deleted"), Qt::CaseInsensitive) == 0
+        || n.compare(QLatin1String("Budget"), Qt::CaseInsensitive) == 0)
+        return NameFault::Reserved;
+    return NameFault::None;
 }
 
 } // namespace rec

@@ -39,5 +39,8 @@ QString ArchiveFileName(const QString& accountName);
 // ".", not "Deleted", and not "Budget" (whose transaction file would be the budget-transfer
 // file), compared without case. The trimmed name is what builds the path.
 bool IsSafeAccountName(const QString& name);
+// Why a name fails that check (None when it passes), for a message that says so.
+enum class NameFault { None, Empty, TooLong, BadCharacter, Reserved };
+NameFault AccountNameFault(const QString& name);
 
 } // namespace rec

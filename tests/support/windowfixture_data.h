@@ -81,6 +81,15 @@ inline rec::PayeeRec Payee(int num, int bankNum, const QString& name)
     return p;
 }
 
+inline rec::ArchiveRec ArchiveEntry(int num, const char* type, const QString& name)
+{
+    rec::ArchiveRec a;
+    a.ArchNum = int16_t(num);
+    a.ArchType = type;
+    a.ArchName = name;
+    return a;
+}
+
 // Puts the module's data-set variables back to how a fresh start has them.
 inline void ResetModule(const QString& appPath)
 {

@@ -1,0 +1,270 @@
+#include "ledger/accountops.h"
+
+#include "ledger/savetrans.h"
+#include "platform/vbstrings.h"
+#include "records/budgetrecords.h"
+#include "records/datafiles.h"
+#include "records/ledgerrecords.h"
+#include "records/sampledata.h"
+
+#include <QFileInfo>
+
+namespace ledger {
+
+using rec::ArchiveRec;
+using rec::BankRec;
+using rec::BudgetRec;
+using rec::PayeeRec;
+
+namespace {
+
+QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// A file moved (renamed) as one step of an operation, so that it can be moved back.
+class FileStep {
+public:
+    void move(const QString& from, const QString& to, const QString& notDone)
+    {
+        QString error;
+        if (!vb::RenameFile(from, to, &error))
+            throw vb::RecordFileError(from, error + QLatin1Char(' ') + notDone);
+        from_ = from;
+        to_ = to;
+    }
+    bool undo() const { return from_.isEmpty() || vb::RenameFile(to_, from_); }
+    const QString& from() const { return from_; }
+    const QString& to() const { return to_; }
+
+private:
+    QString from_, to_;
+};
+
+// Writes the batch; when that fails the file step is undone and the message says how things stand.
+void CommitOrUndo(SaveBatch& batch, const FileStep& step, const QString& notDone)
+{
+    batch.CheckWritable();
+    try {
+        batch.Commit();
+    } catch (const vb::RecordFileError& e) {
+        const QString after = step.undo()
+            ? notDone
+            : QStringLiteral("Its file is still named \"%1\" and could not be given back its name \"%2\".")
+                  .arg(NameOf(step.to()), NameOf(step.from()));
+        throw vb::RecordFileError(e.path, e.message + QLatin1Char(' ') + after);
+    }
+}
+
+// Refuses before anything is written, for a step that cannot be done.
+void CheckBefore(SaveBatch& batch, bool ok, const QString& message)
+{
+    if (!ok)
+        throw SaveRefused{message};
+    batch.CheckWritable();
+}
+
+BankRec& LiveBank(SaveBatch& batch, vb::RecordFile& bank, int bankNum)
+{
+    if (!SaveBatch::InFile(bank, bankNum) || batch.Get<BankRec>(bank, bankNum).isDeleted())
+        throw SaveRefused{QStringLiteral("This account is no longer in the list of accounts.")};
+    return batch.Get<BankRec>(bank, bankNum);
+}
+
+// The live category of the card account bankNum, found by its number, or 0.
+int CardCategory(const vb::RecordFile& budget, int bankNum)
+{
+    for (int k = 1; k <= budget.count(); ++k) {
+        const BudgetRec c = budget.get<BudgetRec>(k);
+        if (!c.isDeleted() && c.CCBankRecnum == bankNum)
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+int AddAccount(const AccountFiles& files, const NewAccount& a)
+{
+    SaveBatch batch;
+    const int bankNum = files.bank.firstFree([](const QByteArray& b) { return BankRec::decode(b).isDeleted(); });
+    BankRec bank;
+    bank.BankNum = int16_t(bankNum);
+    bank.BankType = a.typeCode;
+    bank.BankName = vb::Trim(a.name);
+    bank.BankBalance = a.balance;
+    bank.LastCheckNum = -1;
+    bank.StartDate = vb::Trim(a.startDate);
+    bank.StartRec = 1;
+
+    int16_t cardBudNum = 0;
+    if (a.typeCode == QLatin1String("CC")) {
+        cardBudNum = int16_t(files.budget.firstFree([](const QByteArray& b) { return BudgetRec::decode(b).isDeleted(); }));
+        BudgetRec c;
+        c.BudNum = cardBudNum;
+        c.BudName = vb::Trim(a.name);
+        c.BudReserved = "";
+        c.CCBankRecnum = int16_t(bankNum);
+        c.BudAmount = "0";
+        for (auto& slot : c.ItemName)
+            slot = "";
+        for (auto& slot : c.ItemAmount)
+            slot = "";
+        batch.Put(files.budget, cardBudNum, c);
+    }
+    batch.Put(files.bank, bankNum, bank);
+
+    const QString path = files.dataFolder + rec::TransFileName(a.name);
+    CheckBefore(batch, !QFileInfo::exists(path),
+                QStringLiteral("The file \"%1\" is already there: choose another Name").arg(NameOf(path)));
+    // The file step: the new transaction file with its starting balance.
+    try {
+        vb::RecordFile trans;
+        trans.open(path, rec::TransRecLen);
+        trans.put(1, rec::StartingBalanceRecord(bank, cardBudNum, a.balance, a.cleared));
+    } catch (const vb::RecordFileError& e) {
+        vb::DeleteFile(path);
+        throw vb::RecordFileError(e.path, e.message + QStringLiteral(" The account was not added."));
+    }
+    try {
+        batch.CheckWritable();
+        batch.Commit();
+    } catch (const vb::RecordFileError& e) {
+        vb::DeleteFile(path);
+        throw vb::RecordFileError(e.path, e.message + QStringLiteral(" The account was not added."));
+    }
+    return bankNum;
+}
+
+void RenameAccount(const AccountFiles& files, int bankNum, const QString& newName)
+{
+    SaveBatch batch;
+    BankRec& bank = LiveBank(batch, files.bank, bankNum);
+    const QString oldName = bank.BankName.trimmed();
+    const QString name = vb::Trim(newName);
+    const bool card = bank.BankType.trimmed() == QLatin1String("CC");
+    bank.BankName = name;
+
+    vb::RecordFile payees;
+    payees.open(files.payeePath, rec::PayeeRecLen);
+    for (int k = 1; k <= payees.count(); ++k) {
+        const PayeeRec p = payees.get<PayeeRec>(k);
+        if (!p.isFree() && p.BankNum == bankNum)
+            batch.Get<PayeeRec>(payees, k).PayeeBankName = name;
+    }
+
+    if (card) {
+        if (const int k = CardCategory(files.budget, bankNum))
+            batch.Get<BudgetRec>(files.budget, k).BudName = name;
+    } else {
+        for (int k = 1; k <= files.budget.count(); ++k) {
+            const BudgetRec c = files.budget.get<BudgetRec>(k);
+            if (c.CCBankRecnum == 0 && c.BudName.trimmed() == oldName) {
+                batch.Get<BudgetRec>(files.budget, k).BudName = name;
+                break;
+            }
+        }
+    }
+
+    const QString from = files.dataFolder + rec::TransFileName(oldName);
+    const QString to = files.dataFolder + rec::TransFileName(name);
+    const QString notDone = QStringLiteral("The account was not renamed.");
+    CheckBefore(batch, rec::IsSafeAccountName(oldName) && vb::FileExists(from),
+                QStringLiteral("The file \"%1\" is missing. %2").arg(NameOf(from), notDone));
+    CheckBefore(batch, !QFileInfo::exists(to) && !QFileInfo::exists(files.dataFolder + rec::ArchiveFileName(name)),
+                QStringLiteral("The file \"%1\" is already there: choose another Name").arg(NameOf(to)));
+    FileStep step;
+    step.move(from, to, notDone);
+    CommitOrUndo(batch, step, notDone);
+}
+
+QString RemoveAccount(const AccountFiles& files, int bankNum, bool archive)
+{
+    SaveBatch batch;
+    BankRec& bank = LiveBank(batch, files.bank, bankNum);
+    const QString name = bank.BankName.trimmed();
+    const QString type = bank.BankType.trimmed();
+    bank.BankName = rec::kDeleted;
+
+    if (type == QLatin1String("CC"))
+        if (const int k = CardCategory(files.budget, bankNum)) {
+            BudgetRec& c = batch.Get<BudgetRec>(files.budget, k);
+            c.BudBalance = vb::Currency();
+            c.BudAmount = "0";
+            c.BudName = rec::kDeleted;
+        }
+
+    vb::RecordFile payees;
+    payees.open(files.payeePath, rec::PayeeRecLen);
+    for (int k = 1; k <= payees.count(); ++k)
+        if (payees.get<PayeeRec>(k).BankNum == bankNum) {
+            PayeeRec& p = batch.Get<PayeeRec>(payees, k);
+            p.BankNum = 0;
+            p.PayeeBankName = "";
+            p.PayeeName = "";
+            p.PayeeNum = int16_t(k);
+        }
+
+    const bool safe = rec::IsSafeAccountName(name);
+    const QString transPath = files.dataFolder + rec::TransFileName(name);
+    vb::RecordFile archiveList;
+    FileStep step;
+    if (archive) {
+        const QString notDone = QStringLiteral("The account was not archived.");
+        const QString archPath = files.dataFolder + rec::ArchiveFileName(name);
+        CheckBefore(batch, safe && vb::FileExists(transPath),
+                    QStringLiteral("The file \"%1\" is missing. %2").arg(rec::TransFileName(name), notDone));
+        CheckBefore(batch, !QFileInfo::exists(archPath),
+                    QStringLiteral("The file \"%1\" is already there. %2").arg(NameOf(archPath), notDone));
+        archiveList.open(files.archiveListPath, rec::ArchiveRecLen);
+        for (int k = 1; k <= archiveList.count(); ++k) {
+            const ArchiveRec e = archiveList.get<ArchiveRec>(k);
+            CheckBefore(batch, e.isDeleted() || e.ArchName.trimmed().compare(name, Qt::CaseInsensitive) != 0,
+                        QStringLiteral("An archived account is already named %1. %2").arg(name, notDone));
+        }
+        ArchiveRec entry;
+        entry.ArchNum = int16_t(archiveList.firstFree([](const QByteArray& b) { return ArchiveRec::decode(b).isDeleted(); }));
+        entry.ArchType = type;
+        entry.ArchName = name;
+        batch.Put(archiveList, entry.ArchNum, entry);
+        batch.CheckWritable();
+        step.move(transPath, archPath, notDone);
+        CommitOrUndo(batch, step, notDone);
+        return {};
+    }
+
+    const QString notDone = QStringLiteral("The account was not deleted.");
+    batch.CheckWritable();
+    // The file is set aside first and removed once the records are written.
+    if (safe && vb::FileExists(transPath))
+        step.move(transPath, transPath + QStringLiteral(".deleting"), notDone);
+    CommitOrUndo(batch, step, notDone);
+    if (!step.to().isEmpty() && !vb::DeleteFile(step.to()))
+        return QStringLiteral("The account was deleted, but the file \"%1\" could not be removed.").arg(NameOf(step.to()));
+    return {};
+}
+
+void DeleteArchivedAccount(const QString& dataFolder, const QString& archiveListPath, int archNum)
+{
+    SaveBatch batch;
+    vb::RecordFile list;
+    list.open(archiveListPath, rec::ArchiveRecLen, vb::RecordFile::Missing::Refuse);
+    const QString gone = QStringLiteral("This archived account is no longer in the list.");
+    if (!SaveBatch::InFile(list, archNum))
+        throw SaveRefused{gone};
+    ArchiveRec& entry = batch.Get<ArchiveRec>(list, archNum);
+    const QString name = entry.ArchName.trimmed();
+    CheckBefore(batch, !entry.isDeleted(), gone);
+    entry.ArchName = rec::kDeleted;
+
+    const QString notDone = QStringLiteral("The archived account was not deleted.");
+    const QString path = dataFolder + rec::ArchiveFileName(name);
+    FileStep step;
+    batch.CheckWritable();
+    if (rec::IsSafeAccountName(name) && vb::FileExists(path))
+        step.move(path, path + QStringLiteral(".deleting"), notDone);
+    CommitOrUndo(batch, step, notDone);
+    if (!step.to().isEmpty() && !vb::DeleteFile(step.to()))
+        throw vb::RecordFileError(step.to(), QStringLiteral("The archived account was deleted, but the file \"%1\" could "
+                                                            "not be removed.").arg(NameOf(step.to())));
+}
+
+} // namespace ledger
