@@ -118,30 +118,18 @@ TransRec CorrectionRecord(int recNo, bool creditCard, Currency diff, const QStri
     TransRec t = BlankTrans();
     const bool raise = diff > Currency();
     t.Tranno = int16_t(recNo);
-    t.Status = "OP";
     if (creditCard)
         t.Type = raise ? "Credit" : "Charge";
     else
         t.Type = raise ? "Deposit" : "Withdrawal";
     t.TypeNum = 0;
     t.Date = today;
-    t.DateClear = "";
     const auto d = vb::CDate(stmtDate);
     t.Description = QStringLiteral("Correction to Starting Balance for Statement dated ") +
                     (d ? vb::FormatMMDDYYYY(*d) : stmtDate);
-    t.Memo = "";
-    t.BudNum = 0;
-    t.BudName = "";
     t.TransClass = rec::kNormTrans;
     t.CCBankName = bankName;
     t.CCBankNum = int16_t(bankNum);
-    t.CCBudNum = 0;
-    t.PaidFromBankName = "";
-    t.PaidFromBankNum = 0;
-    t.PaidFromBankTransRecNum = 0;
-    t.PaidToBankName = "";
-    t.PaidToBankNum = 0;
-    t.PaidToBankTransRecNum = 0;
     t.Amount = diff;
     return t;
 }

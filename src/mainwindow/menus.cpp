@@ -4,21 +4,37 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "mainwindow/buttonface.h"
-#include "mainwindow/mousehook.h"
+#include "platform/controlevents.h"
+
+#include <functional>
 
 using namespace Module1Ledgr;
+
+namespace {
+// The menu handlers take no arguments: they are called for any move or click over the control.
+void OnMouseMove(QWidget* control, std::function<void()> handler)
+{
+    if (vb::ControlEvents* events = vb::EventsOf(control))
+        QObject::connect(events, &vb::ControlEvents::MouseMove, events, [h = std::move(handler)] { h(); });
+}
+void OnClick(QWidget* control, std::function<void()> handler)
+{
+    if (vb::ControlEvents* events = vb::EventsOf(control))
+        QObject::connect(events, &vb::ControlEvents::Click, events, [h = std::move(handler)] { h(); });
+}
+} // namespace
 
 void frmLedgr1024::connectMenuHandlers()
 {
     for (auto it = cmdAcctsA.begin(); it != cmdAcctsA.end(); ++it) {
         const int index = it.index();
         connect(*it, &QPushButton::clicked, this, [this, index] { cmdAcctsA_Click(index); });
-        MouseHook::install(*it, MouseHook::Hover, [this, index] { cmdAcctsA_MouseMove(index); });
+        OnMouseMove(*it, [this, index] { cmdAcctsA_MouseMove(index); });
     }
     for (auto it = cmdHC.begin(); it != cmdHC.end(); ++it) {
         const int index = it.index();
         connect(*it, &QPushButton::clicked, this, [this, index] { cmdHC_Click(index); });
-        MouseHook::install(*it, MouseHook::Hover, [this, index] { cmdHC_MouseMove(index); });
+        OnMouseMove(*it, [this, index] { cmdHC_MouseMove(index); });
     }
     for (auto it = cmdHelp.begin(); it != cmdHelp.end(); ++it) {
         const int index = it.index();
@@ -26,18 +42,18 @@ void frmLedgr1024::connectMenuHandlers()
     }
     for (auto it = cmdcolor.begin(); it != cmdcolor.end(); ++it) {
         const int index = it.index();
-        MouseHook::install(*it, MouseHook::Hover, [this, index] { cmdcolor_MouseMove(index); });
+        OnMouseMove(*it, [this, index] { cmdcolor_MouseMove(index); });
     }
 
-    MouseHook::install(cmdHelpButtton, MouseHook::Hover, [this] { cmdHelpButtton_MouseMove(); });
-    MouseHook::install(cmdBack, MouseHook::Hover, [this] { cmdBack_MouseMove(); });
-    MouseHook::install(cmdAcctOptions, MouseHook::Hover, [this] { cmdAcctOptions_MouseMove(); });
-    MouseHook::install(cmdBudOpt, MouseHook::Hover, [this] { cmdBudOpt_MouseMove(); });
+    OnMouseMove(cmdHelpButtton, [this] { cmdHelpButtton_MouseMove(); });
+    OnMouseMove(cmdBack, [this] { cmdBack_MouseMove(); });
+    OnMouseMove(cmdAcctOptions, [this] { cmdAcctOptions_MouseMove(); });
+    OnMouseMove(cmdBudOpt, [this] { cmdBudOpt_MouseMove(); });
 
     const auto hoverEach = [](vb::ControlArray<QLabel>& array, auto handler) {
         for (auto it = array.begin(); it != array.end(); ++it) {
             const int index = it.index();
-            MouseHook::install(*it, MouseHook::Hover, [handler, index] { handler(index); });
+            OnMouseMove(*it, [handler, index] { handler(index); });
         }
     };
     hoverEach(Label, [this](int i) { Label_MouseMove(i); });
@@ -48,9 +64,9 @@ void frmLedgr1024::connectMenuHandlers()
     connect(flxgdAcctBudget, &FlexGrid::MouseMove, this, [this] { flxgdAcctBudget_MouseMove(); });
     connect(flxgdSrchSum, &FlexGrid::MouseMove, this, [this] { flxgdSrchSum_MouseMove(); });
 
-    MouseHook::install(imgDown, MouseHook::Click, [this] { imgDown_Click(); });
-    MouseHook::install(imgUp, MouseHook::Click, [this] { imgUp_Click(); });
-    MouseHook::install(imgMax, MouseHook::Click, [this] { imgMax_Click(); });
+    OnClick(imgDown, [this] { imgDown_Click(); });
+    OnClick(imgUp, [this] { imgUp_Click(); });
+    OnClick(imgMax, [this] { imgMax_Click(); });
 }
 
 void frmLedgr1024::cmdAcctsA_Click(int Index)
