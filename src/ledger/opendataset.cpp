@@ -5,6 +5,7 @@
 
 #include "mainwindow/gridcolors.h"
 
+#include "ledger/registermaker.h"
 #include "ledger/registerrows.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -254,18 +255,9 @@ void frmLedgr1024::FillRegisterGrid()
     Label[86]->setText(CurBankName);
 
     const int start = CurStartRec;
+    RegRows->load(TransFile, start);
     g->setRows(std::max(kRegisterMinRows, count - start + 2));
-    g->setCol(0);
-    ledger::FillRegister(TransFile, start, [&](const ledger::RegisterRow& row) {
-        const int r = row.recNum - start + 1;
-        for (int c = 1; c < 10; ++c)
-            g->setTextMatrix(r, c, row.cells[size_t(c)]);
-        if (row.mark != ledger::ClearMark::None) {
-            g->setRow(r);
-            g->setCellPicture(row.mark == ledger::ClearMark::Cleared ? Checked : UnChecked);
-            g->setCellPictureAlignment(FlexPicAlignCenterCenter);
-        }
-    });
+    g->SetRowMaker(1, RegRows->count(), ledger::RegisterRowMaker(RegRows, Checked, UnChecked));
     RegLastRow = count - start + 1;
     int selected = RegLastRow;
     if (transrecnum != 0) {

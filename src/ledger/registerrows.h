@@ -5,8 +5,11 @@
 #include "platform/recordfile.h"
 #include "records/ledgerrecords.h"
 
+#include <QLocale>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ledger {
 
@@ -32,6 +35,53 @@ struct RegisterFill {
     vb::Currency opening;   // sum of the records before the view start
     int rows = 0;           // rows written
     bool overflow = false;  // a balance left the money range; later balances show "Overflow"
+};
+
+// An account's register as read: the shown fields of every record from the view start on,
+// kept compactly, with the amounts and running balances worked out. The texts of a row are
+// made only when asked for, so a register of 32,767 rows costs about what reading it costs.
+class RegisterRows
+{
+public:
+    RegisterRows();
+
+    // Reads records startRec..count of the open transaction file (a start below 1 reads as 1).
+    // Returns the first row index whose texts differ from those of the rows held before (texts,
+    // mark or balance), count() when none: the rows above it are unchanged.
+    int load(const vb::RecordFile& trans, int startRec);
+
+    int count() const { return int(rows_.size()); }
+    int startRec() const { return startRec_; }
+    vb::Currency opening() const { return opening_; }
+    // A balance left the money range; rows from there on show "Overflow" as balance.
+    bool overflow() const { return overflow_; }
+
+    // Row i (0 = the record at the view start), texts made now.
+    RegisterRow row(int i) const;
+    ClearMark mark(int i) const { return rows_[size_t(i)].mark; }
+    vb::Currency amount(int i) const { return vb::Currency::fromRaw(rows_[size_t(i)].amount); }
+    // The balance column's text of row i.
+    QString balanceText(int i) const;
+
+private:
+    // The six shown text fields, in record order of this list.
+    static constexpr int kFields = 6;
+    struct Packed {
+        int64_t amount = 0;
+        int64_t balance = 0;
+        uint32_t offset = 0; // into text_
+        std::array<uint8_t, kFields> length{};
+        ClearMark mark = ClearMark::None;
+    };
+    bool sameRow(const Packed& a, const std::string& textA, const Packed& b) const;
+
+    std::vector<Packed> rows_;
+    std::string text_; // the fields' bytes, trailing blanks cut
+    int startRec_ = 1;
+    vb::Currency opening_;
+    bool overflow_ = false;
+    int overflowFrom_ = 0; // the first row showing "Overflow" as balance, when overflow_
+    QLocale locale_;
 };
 
 // Reads records startRec..count of the open transaction file and hands each row to `row`.

@@ -5,6 +5,7 @@
 // named after what it does.
 #pragma once
 
+#include "ledger/registerrows.h"
 #include "mainwindow/module1ledgr.h"
 #include "platform/combobox.h"
 #include "platform/controlarray.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ledger {
@@ -179,6 +181,8 @@ public:
     int ZoomFromMax = 0;
     // Register selection and highlight rows, the last transaction row.
     int SelAnchorRow = 0, SelEndRow = 0, HiliteFromRow = 0, HiliteToRow = 0, RegLastRow = 0;
+    // The current account's register as read; the register grid makes its rows from it.
+    std::shared_ptr<ledger::RegisterRows> RegRows = std::make_shared<ledger::RegisterRows>();
     // Accounts grid: the account of each row (0 for group and blank rows), rows written.
     std::vector<int16_t> AcctRowMap;
     int AcctRowCount = 0;

@@ -206,7 +206,7 @@ QString FlexGrid::Text() const { return TextMatrix(row_, col_); }
 
 void FlexGrid::setText(const QString& text)
 {
-    forTargetCells([&](FlexCell& cell) { cell.text = text; });
+    forTargetCells<Target::Content>([&](FlexCell& cell) { cell.text = text; });
 }
 
 // ---- Current cell and selection -------------------------------------------------------------
@@ -272,23 +272,25 @@ void FlexGrid::setColSel(int col)
 
 void FlexGrid::setFillStyle(int style) { fillStyle_ = style == FillRepeat ? FillRepeat : FillSingle; }
 
-template <typename Fn>
+template <FlexGrid::Target target, typename Fn>
 void FlexGrid::forTargetCells(Fn fn)
 {
     FlexGridData& cells = model_->cells();
+    const auto at = [&](int r, int c) { return target == Target::Content ? cells.cell(r, c) : cells.formatCell(r, c); };
     if (fillStyle_ == FillRepeat) {
         const int r2 = std::min(std::max(row_, rowSel_), Rows() - 1);
         const int c2 = std::min(std::max(col_, colSel_), Cols() - 1);
         for (int r = std::min(row_, rowSel_); r <= r2; ++r)
             for (int c = std::min(col_, colSel_); c <= c2; ++c)
-                fn(*cells.cell(r, c));
-    } else if (FlexCell* p = cells.cell(row_, col_)) {
+                fn(*at(r, c));
+    } else if (FlexCell* p = at(row_, col_)) {
         fn(*p);
     }
     contentChanged();
 }
 
 const FlexCell* FlexGrid::currentCell() const { return model_->cells().cell(row_, col_); }
+const FlexCell* FlexGrid::currentFormatCell() const { return model_->cells().formatCell(row_, col_); }
 
 const QFont& FlexGrid::cellFont(const FlexCell* cell) const
 {
@@ -299,7 +301,7 @@ const QFont& FlexGrid::cellFont(const FlexCell* cell) const
 
 QColor FlexGrid::CellBackColor() const
 {
-    const FlexCell* p = currentCell();
+    const FlexCell* p = currentFormatCell();
     if (p && qAlpha(p->back))
         return QColor(p->back);
     return row_ < FixedRows() || col_ < fixedCols_ ? backColorFixed_ : backColor_;
@@ -308,12 +310,12 @@ QColor FlexGrid::CellBackColor() const
 void FlexGrid::setCellBackColor(const QColor& color)
 {
     const QRgb v = storedColor(color);
-    forTargetCells([v](FlexCell& cell) { cell.back = v; });
+    forTargetCells<Target::Format>([v](FlexCell& cell) { cell.back = v; });
 }
 
 QColor FlexGrid::CellForeColor() const
 {
-    const FlexCell* p = currentCell();
+    const FlexCell* p = currentFormatCell();
     if (p && qAlpha(p->fore))
         return QColor(p->fore);
     return row_ < FixedRows() || col_ < fixedCols_ ? model_->foreColorFixed : model_->foreColor;
@@ -322,7 +324,7 @@ QColor FlexGrid::CellForeColor() const
 void FlexGrid::setCellForeColor(const QColor& color)
 {
     const QRgb v = storedColor(color);
-    forTargetCells([v](FlexCell& cell) { cell.fore = v; });
+    forTargetCells<Target::Format>([v](FlexCell& cell) { cell.fore = v; });
 }
 
 int FlexGrid::CellAlignment() const { return model_->cells().alignmentOf(row_, col_); }
@@ -331,29 +333,29 @@ void FlexGrid::setCellAlignment(int code)
 {
     if (code < FlexAlignLeftTop || code > FlexAlignGeneral)
         return;
-    forTargetCells([code](FlexCell& cell) { cell.align = uint8_t(code); });
+    forTargetCells<Target::Format>([code](FlexCell& cell) { cell.align = uint8_t(code); });
 }
 
-QString FlexGrid::CellFontName() const { return cellFont(currentCell()).family(); }
-float FlexGrid::CellFontSize() const { return float(cellFont(currentCell()).pointSizeF()); }
-bool FlexGrid::CellFontBold() const { return cellFont(currentCell()).bold(); }
+QString FlexGrid::CellFontName() const { return cellFont(currentFormatCell()).family(); }
+float FlexGrid::CellFontSize() const { return float(cellFont(currentFormatCell()).pointSizeF()); }
+bool FlexGrid::CellFontBold() const { return cellFont(currentFormatCell()).bold(); }
 
 void FlexGrid::setCellFontName(const QString& family)
 {
     FlexGridData& cells = model_->cells();
-    forTargetCells([&](FlexCell& cell) { cell.font = cells.fontWithFamily(cell.font, family, model_->gridFont); });
+    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithFamily(cell.font, family, model_->gridFont); });
 }
 
 void FlexGrid::setCellFontSize(float points)
 {
     FlexGridData& cells = model_->cells();
-    forTargetCells([&](FlexCell& cell) { cell.font = cells.fontWithSize(cell.font, points, model_->gridFont); });
+    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithSize(cell.font, points, model_->gridFont); });
 }
 
 void FlexGrid::setCellFontBold(bool bold)
 {
     FlexGridData& cells = model_->cells();
-    forTargetCells([&](FlexCell& cell) { cell.font = cells.fontWithBold(cell.font, bold, model_->gridFont); });
+    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithBold(cell.font, bold, model_->gridFont); });
 }
 
 QPixmap FlexGrid::CellPicture() const
@@ -365,7 +367,7 @@ QPixmap FlexGrid::CellPicture() const
 void FlexGrid::setCellPicture(const QPixmap& picture)
 {
     const uint16_t idx = model_->cells().pictureIndex(picture);
-    forTargetCells([idx](FlexCell& cell) { cell.picture = idx; });
+    forTargetCells<Target::Content>([idx](FlexCell& cell) { cell.picture = idx; });
 }
 
 bool FlexGrid::IsCellPicture(const QPixmap& picture) const
@@ -384,7 +386,7 @@ void FlexGrid::setCellPictureAlignment(int code)
 {
     if (code < FlexPicAlignLeftTop || code > FlexPicAlignTile)
         return;
-    forTargetCells([code](FlexCell& cell) { cell.pictureAlign = uint8_t(code); });
+    forTargetCells<Target::Content>([code](FlexCell& cell) { cell.pictureAlign = uint8_t(code); });
 }
 
 // ---- Columns, rows, colours -----------------------------------------------------------------
@@ -513,6 +515,18 @@ void FlexGrid::setFormatString(const QString& format)
 void FlexGrid::Clear()
 {
     model_->cells().clearCells();
+    contentChanged();
+}
+
+void FlexGrid::SetRowMaker(int first, int last, FlexRowMaker maker)
+{
+    model_->cells().setRowMaker(first, last, std::move(maker));
+    contentChanged();
+}
+
+void FlexGrid::RemakeRows(int first, int last)
+{
+    model_->cells().remakeRows(first, last);
     contentChanged();
 }
 

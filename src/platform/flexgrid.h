@@ -136,6 +136,11 @@ public:
     // widths and column alignments stay.
     void Clear();
 
+    // Rows first..last take their texts and pictures from `maker` when first shown or read
+    // (see FlexRowMaker); RemakeRows has rows it covers made again when next needed.
+    void SetRowMaker(int first, int last, FlexRowMaker maker);
+    void RemakeRows(int first, int last);
+
     bool Redraw() const { return redraw_; }
     void setRedraw(bool on);
 
@@ -179,9 +184,12 @@ private:
     float toTwipsY(int px) const;
 
     // Runs fn on the current cell, or on every cell of the selected block with FillStyle 1.
-    template <typename Fn>
+    // Texts and pictures are content (rows still to be made are made first); the rest formats.
+    enum class Target { Content, Format };
+    template <Target target, typename Fn>
     void forTargetCells(Fn fn);
     const FlexCell* currentCell() const;
+    const FlexCell* currentFormatCell() const;
     const QFont& cellFont(const FlexCell* cell) const;
 
     void setCurrent(int row, int col, int rowSel, int colSel);

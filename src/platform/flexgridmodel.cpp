@@ -59,10 +59,30 @@ FlexFormat ParseFlexFormat(const QString& format)
 
 // ---- FlexGridData ---------------------------------------------------------------------------
 
+void FlexRowOut::setText(int col, QString text)
+{
+    if (col >= 0 && col < data_.cols_)
+        data_.cells_[data_.index(row_, col)].text = std::move(text);
+}
+
+void FlexRowOut::setPicture(int col, const QPixmap& picture, int alignment)
+{
+    if (col < 0 || col >= data_.cols_)
+        return;
+    FlexCell& cell = data_.cells_[data_.index(row_, col)];
+    cell.picture = data_.pictureIndex(picture);
+    cell.pictureAlign = uint8_t(alignment);
+}
+
 bool FlexGridData::setRows(int n)
 {
     if (n < 0 || n > kMaxRows || int64_t(n) * cols_ > kMaxCells)
         return false;
+    if (!pending_.empty()) {
+        for (int r = n; r < rows_; ++r)
+            pendingCount_ -= pending_[size_t(r)] == 1;
+        pending_.resize(size_t(n), 0);
+    }
     cells_.resize(size_t(n) * size_t(cols_));
     rowHeights_.resize(size_t(n), -1);
     rows_ = n;
@@ -74,6 +94,8 @@ bool FlexGridData::setCols(int n)
     if (n < 0 || n > kMaxCols || int64_t(n) * rows_ > kMaxCells)
         return false;
     if (n != cols_) {
+        // The maker writes by column: what it made for the old columns is kept as written.
+        makeAllRows();
         std::vector<FlexCell> moved(size_t(rows_) * size_t(n));
         const int keep = std::min(n, cols_);
         for (int r = 0; r < rows_; ++r)
@@ -89,12 +111,79 @@ bool FlexGridData::setCols(int n)
 
 void FlexGridData::clearCells()
 {
+    dropMaker();
     std::fill(cells_.begin(), cells_.end(), FlexCell());
     fonts_.resize(1);
     fontIndex_.clear();
     lastFontStep_ = FontStep();
     pictures_.resize(1);
     pictureIndex_.clear();
+}
+
+void FlexGridData::setRowMaker(int first, int last, FlexRowMaker maker)
+{
+    dropMaker();
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    if (!maker || first > last)
+        return;
+    maker_ = std::move(maker);
+    pending_.assign(size_t(rows_), 0);
+    for (int r = first; r <= last; ++r) {
+        blankContent(r);
+        pending_[size_t(r)] = 1;
+    }
+    pendingCount_ = last - first + 1;
+}
+
+void FlexGridData::remakeRows(int first, int last)
+{
+    if (!maker_)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, int(pending_.size()) - 1);
+    // Rows the maker covers are pending (1) or made (2); others (0) are the grid's own.
+    for (int r = first; r <= last; ++r) {
+        uint8_t& state = pending_[size_t(r)];
+        if (state == 2) {
+            blankContent(r);
+            state = 1;
+            ++pendingCount_;
+        }
+    }
+}
+
+void FlexGridData::makeRow(int r) const
+{
+    // The rows live in the grid's own storage; only this object's bookkeeping is touched.
+    FlexGridData& self = const_cast<FlexGridData&>(*this);
+    self.pending_[size_t(r)] = 2;
+    --self.pendingCount_;
+    FlexRowOut out(self, r);
+    maker_(r, out);
+}
+
+void FlexGridData::makeAllRows()
+{
+    for (int r = 0; r < int(pending_.size()) && pendingCount_ > 0; ++r)
+        makeRowIfPending(r);
+}
+
+void FlexGridData::dropMaker()
+{
+    maker_ = nullptr;
+    pending_.clear();
+    pendingCount_ = 0;
+}
+
+void FlexGridData::blankContent(int r)
+{
+    for (int c = 0; c < cols_; ++c) {
+        FlexCell& cell = cells_[index(r, c)];
+        cell.text.clear();
+        cell.picture = 0;
+        cell.pictureAlign = FlexPicAlignLeftTop;
+    }
 }
 
 void FlexGridData::setRowHeight(int r, int twips)
@@ -117,7 +206,7 @@ void FlexGridData::setColAlignment(int c, int code)
 
 int FlexGridData::alignmentOf(int r, int c) const
 {
-    const FlexCell* p = cell(r, c);
+    const FlexCell* p = formatCell(r, c);
     if (p && p->align != FlexCell::kColumnAlign)
         return p->align;
     return colAlignment(c);
@@ -203,6 +292,7 @@ QString FlexGridData::blockText(int r1, int c1, int r2, int c2) const
     c2 = std::min(c2, cols_ - 1);
     QString out;
     for (int r = r1; r <= r2; ++r) {
+        makeRowIfPending(r);
         if (r > r1)
             out += QLatin1Char('\r');
         for (int c = c1; c <= c2; ++c) {

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Alignment codes of cells and columns, as the grid's users write them (0 to 9).
@@ -70,6 +71,27 @@ struct FlexCell {
     uint8_t pictureAlign = FlexPicAlignLeftTop;
 };
 
+class FlexGridData;
+
+// What a row maker writes into the row it is asked for: texts and pictures, nothing else.
+class FlexRowOut
+{
+public:
+    FlexRowOut(FlexGridData& data, int row) : data_(data), row_(row) {}
+    void setText(int col, QString text);
+    void setPicture(int col, const QPixmap& picture, int alignment);
+
+private:
+    FlexGridData& data_;
+    int row_;
+};
+
+// Makes the texts and pictures of one grid row. A grid that shows a whole file keeps its rows
+// decoded elsewhere and hands the grid a maker: a row is made the first time anything reads or
+// writes its texts or pictures (painting, TextMatrix, Clip, printing), so only the rows looked
+// at cost their texts. Formats (colours, fonts, alignment) of such rows are stored at once.
+using FlexRowMaker = std::function<void(int row, FlexRowOut& out)>;
+
 class FlexGridData
 {
 public:
@@ -86,8 +108,37 @@ public:
     bool setRows(int n);
     bool setCols(int n);
 
-    const FlexCell* cell(int r, int c) const { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
-    FlexCell* cell(int r, int c) { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
+    // A cell whose texts and pictures are read or written: a row still to be made is made.
+    const FlexCell* cell(int r, int c) const
+    {
+        if (!contains(r, c))
+            return nullptr;
+        makeRowIfPending(r);
+        return &cells_[index(r, c)];
+    }
+    FlexCell* cell(int r, int c)
+    {
+        if (!contains(r, c))
+            return nullptr;
+        makeRowIfPending(r);
+        return &cells_[index(r, c)];
+    }
+    // A cell whose formats only (colours, font, alignment) are read or written: a row still to
+    // be made stays so.
+    const FlexCell* formatCell(int r, int c) const { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
+    FlexCell* formatCell(int r, int c) { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
+
+    // Rows first..last (clamped to the grid) are made by `maker` when first needed; their
+    // present texts and pictures are dropped. Clearing the grid, or another maker, ends it.
+    void setRowMaker(int first, int last, FlexRowMaker maker);
+    // The texts and pictures of rows first..last are made again when next needed (rows the
+    // maker covers only); formats stay.
+    void remakeRows(int first, int last);
+    bool isRowPending(int r) const
+    {
+        return pendingCount_ > 0 && r >= 0 && r < int(pending_.size()) && pending_[size_t(r)] == 1;
+    }
+    int pendingRows() const { return pendingCount_; }
 
     // Texts, pictures and formats of every cell; rows, columns, row heights, column widths and
     // column alignments stay.
@@ -125,7 +176,17 @@ public:
     void setBlockText(int r1, int c1, int r2, int c2, const QString& text);
 
 private:
+    friend class FlexRowOut;
     size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
+    void makeRowIfPending(int r) const
+    {
+        if (pendingCount_ > 0 && r < int(pending_.size()) && pending_[size_t(r)] == 1)
+            makeRow(r);
+    }
+    void makeRow(int r) const;
+    void makeAllRows();
+    void dropMaker();
+    void blankContent(int r);
     template <typename Change>
     uint16_t deriveFont(uint16_t from, int kind, const QString& name, double number, const QFont& gridFont,
                         Change change);
@@ -133,7 +194,8 @@ private:
 
     int rows_ = 0;
     int cols_ = 0;
-    std::vector<FlexCell> cells_; // row-major
+    // Making a row is not a change anyone sees, so it happens behind const reads too.
+    mutable std::vector<FlexCell> cells_; // row-major
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
     std::vector<uint8_t> colAligns_;
@@ -150,6 +212,11 @@ private:
 
     std::vector<QPixmap> pictures_{QPixmap()};
     QHash<qint64, uint16_t> pictureIndex_;
+
+    FlexRowMaker maker_;
+    // Per row while a maker is set: 0 not the maker's, 1 still to be made, 2 made by it.
+    mutable std::vector<uint8_t> pending_;
+    mutable int pendingCount_ = 0; // rows still to be made
 };
 
 // The storage as a table model: view row v is grid row v + fixedRows(); row 0 of a grid with a
