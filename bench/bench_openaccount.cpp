@@ -1,6 +1,7 @@
 // Loading an account of 32,767 transactions into the register: reading the transaction file,
 // the running balances and the fill of the register grid with its pictures, row heights and
-// font, as OpenTransPayeeFiles does it in the main window. The target is well under 150 ms.
+// font, as OpenTransPayeeFiles does it in the main window. The target is under 20 ms: only the
+// rows shown get their texts.
 #include "benchsupport.h"
 #include "ledger/registerrows.h"
 #include "mainwindow/frmLedgr1024.h"
@@ -39,7 +40,7 @@ void BM_OpenTransPayeeFiles(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTransPayeeFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The share of the above that reads the records and works out the row texts, without a grid.
+// The share of the above that reads the records and works out the running balances.
 void BM_ReadRegisterRows(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -48,9 +49,8 @@ void BM_ReadRegisterRows(benchmark::State& state)
     vb::RecordFile trans;
     trans.open(dir.path() + QStringLiteral("/Data/") + rec::TransFileName(QStringLiteral("Main")), rec::TransRecLen);
     for (auto _ : state) {
-        int rows = 0;
-        ledger::FillRegister(trans, 1, [&](const ledger::RegisterRow&) { ++rows; });
-        benchmark::DoNotOptimize(rows);
+        ledger::RegisterRows rows;
+        benchmark::DoNotOptimize(rows.load(trans, 1));
     }
 }
 BENCHMARK(BM_ReadRegisterRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);

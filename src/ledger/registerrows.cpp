@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace ledger {
 
@@ -41,12 +43,82 @@ void ShownFields(rec::TransRec& t, Visit visit)
     visit(t.DateClear);
 }
 
-ClearMark MarkOf(const rec::TransRec& t)
+// Where the scan finds the fields it reads in a stored record.
+struct RecordLayout {
+    struct Field {
+        int offset = 0;
+        int width = 0;
+    };
+    std::array<Field, 6> fields{};
+    int status = 0;
+    int statusWidth = 0;
+    int amount = 0;
+
+    static const RecordLayout& get()
+    {
+        static const RecordLayout layout = [] {
+            RecordLayout l;
+            rec::TransRec t;
+            int f = 0;
+            ShownFields(t, [&](auto& field) {
+                using Field = std::remove_reference_t<decltype(field)>;
+                l.fields[size_t(f++)] = {OffsetIn(t, &field), Field::width};
+            });
+            l.status = OffsetIn(t, &t.Status);
+            l.statusWidth = decltype(t.Status)::width;
+            l.amount = OffsetIn(t, &t.Amount);
+            return l;
+        }();
+        return layout;
+    }
+
+private:
+    static int OffsetIn(rec::TransRec& t, const void* field)
+    {
+        rec::OffsetFinder finder;
+        finder.target = field;
+        t.visitFields(finder);
+        return finder.found;
+    }
+};
+
+// Most fields are mostly blank: the spaces at the end are skipped eight at a time.
+int LengthBeforeTrailingSpaces(const char* field, int n)
 {
-    const QString status = t.Status.trimmed();
-    return status == QLatin1String("CL") ? ClearMark::Cleared
-        : status == QLatin1String("OP")   ? ClearMark::Open
-                                          : ClearMark::None;
+    constexpr uint64_t kEightSpaces = 0x2020202020202020ULL;
+    while (n >= 8) {
+        uint64_t word;
+        std::memcpy(&word, field + n - 8, 8);
+        if (word != kEightSpaces)
+            break;
+        n -= 8;
+    }
+    while (n > 0 && field[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+int64_t ReadInt64LE(const char* p)
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= uint64_t(uint8_t(p[i])) << (8 * i);
+    return int64_t(v);
+}
+
+// The status as the record's trimmed text reads it: blanks and NULs around it do not count.
+ClearMark MarkOf(const char* status, int width)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    int first = 0, last = width;
+    while (first < last && blank(status[first]))
+        ++first;
+    while (last > first && blank(status[last - 1]))
+        --last;
+    if (last - first != 2)
+        return ClearMark::None;
+    const char a = status[first], b = status[first + 1];
+    return a == 'C' && b == 'L' ? ClearMark::Cleared : a == 'O' && b == 'P' ? ClearMark::Open : ClearMark::None;
 }
 
 // Columns 1 to 7 and 9 of a record's row; the balance column is the caller's.
@@ -91,21 +163,20 @@ int RegisterRows::load(const vb::RecordFile& trans, int startRec)
     std::string text;
     text.reserve(rows.capacity() * 48);
     int overflowFrom = overflow ? 0 : -1;
+    const RecordLayout& layout = RecordLayout::get();
     trans.scan(startRec, trans.count(), [&](int, const char* bytes) {
-        rec::TransRec t = rec::TransRec::decode(bytes);
         Packed p;
-        p.amount = t.Amount.raw();
-        p.mark = MarkOf(t);
+        p.amount = ReadInt64LE(bytes + layout.amount);
+        p.mark = MarkOf(bytes + layout.status, layout.statusWidth);
         p.offset = uint32_t(text.size());
-        int f = 0;
-        ShownFields(t, [&](const auto& field) {
-            int n = field.width;
-            while (n > 0 && field.bytes[size_t(n - 1)] == ' ')
-                --n;
-            text.append(field.bytes.data(), size_t(n));
-            p.length[size_t(f++)] = uint8_t(n);
-        });
-        if (!overflow && !vb::Currency::tryAdd(balance, t.Amount, balance)) {
+        for (int f = 0; f < kFields; ++f) {
+            const char* field = bytes + layout.fields[size_t(f)].offset;
+            const int n = LengthBeforeTrailingSpaces(field, layout.fields[size_t(f)].width);
+            text.append(field, size_t(n));
+            p.length[size_t(f)] = uint8_t(n);
+        }
+        const vb::Currency amount = vb::Currency::fromRaw(p.amount);
+        if (!overflow && !vb::Currency::tryAdd(balance, amount, balance)) {
             overflow = true;
             overflowFrom = int(rows.size());
         }

@@ -340,22 +340,37 @@ QString FlexGrid::CellFontName() const { return cellFont(currentFormatCell()).fa
 float FlexGrid::CellFontSize() const { return float(cellFont(currentFormatCell()).pointSizeF()); }
 bool FlexGrid::CellFontBold() const { return cellFont(currentFormatCell()).bold(); }
 
+// Gives every target cell the font `step` makes of its present one. The cells of a block share a
+// few fonts, so the step is looked up once per run of cells with the same font.
+template <typename Step>
+void FlexGrid::changeCellFonts(Step step)
+{
+    uint16_t from = 0, to = step(uint16_t(0));
+    forTargetCells<Target::Format>([&](FlexCell& cell) {
+        if (cell.font != from) {
+            from = cell.font;
+            to = step(from);
+        }
+        cell.font = to;
+    });
+}
+
 void FlexGrid::setCellFontName(const QString& family)
 {
     FlexGridData& cells = model_->cells();
-    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithFamily(cell.font, family, model_->gridFont); });
+    changeCellFonts([&](uint16_t from) { return cells.fontWithFamily(from, family, model_->gridFont); });
 }
 
 void FlexGrid::setCellFontSize(float points)
 {
     FlexGridData& cells = model_->cells();
-    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithSize(cell.font, points, model_->gridFont); });
+    changeCellFonts([&](uint16_t from) { return cells.fontWithSize(from, points, model_->gridFont); });
 }
 
 void FlexGrid::setCellFontBold(bool bold)
 {
     FlexGridData& cells = model_->cells();
-    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithBold(cell.font, bold, model_->gridFont); });
+    changeCellFonts([&](uint16_t from) { return cells.fontWithBold(from, bold, model_->gridFont); });
 }
 
 QPixmap FlexGrid::CellPicture() const

@@ -190,6 +190,8 @@ private:
     void forTargetCells(Fn fn);
     const FlexCell* currentCell() const;
     const FlexCell* currentFormatCell() const;
+    template <typename Step>
+    void changeCellFonts(Step step);
     const QFont& cellFont(const FlexCell* cell) const;
 
     void setCurrent(int row, int col, int rowSel, int colSel);

@@ -180,7 +180,8 @@ void FlexGridData::blankContent(int r)
 {
     for (int c = 0; c < cols_; ++c) {
         FlexCell& cell = cells_[index(r, c)];
-        cell.text.clear();
+        if (!cell.text.isNull())
+            cell.text.clear();
         cell.picture = 0;
         cell.pictureAlign = FlexPicAlignLeftTop;
     }

@@ -121,3 +121,47 @@ TEST(RegisterRows, HeadersByAccountKind)
     EXPECT_EQ(RegisterHeader(true)[7], "Charge");
     EXPECT_EQ(RegisterHeader(true)[9], "Date Cleared");
 }
+
+// A reload says from which row the register's texts changed, so only those are made again.
+TEST(RegisterRows, ReloadFindsTheFirstChangedRow)
+{
+    TempFolder dir;
+    vb::RecordFile f;
+    f.open(dir.file("trans Main.Dat"), rec::TransRec::Len);
+    for (int k = 1; k <= 6; ++k)
+        f.put(k, trans("OP", "Deposit", "01/05/2026", "Pay", "na", "10"));
+    RegisterRows rows;
+    EXPECT_EQ(rows.load(f, 1), 0); // nothing held before
+    EXPECT_EQ(rows.load(f, 1), 6);
+
+    rec::TransRec t = trans("OP", "Deposit", "01/05/2026", "Pay", "na", "10");
+    t.Memo = "changed";
+    f.put(4, t);
+    EXPECT_EQ(rows.load(f, 1), 3);
+    EXPECT_EQ(rows.row(3).cells[5], "changed");
+
+    // An amount changes every balance from its row down.
+    f.put(2, trans("OP", "Deposit", "01/05/2026", "Pay", "na", "11"));
+    EXPECT_EQ(rows.load(f, 1), 1);
+    EXPECT_EQ(rows.row(5).cells[8], "$61.00");
+
+    f.put(7, trans("CL", "Deposit", "01/06/2026", "Pay", "na", "1", "01/31/2026"));
+    EXPECT_EQ(rows.load(f, 1), 6);
+    EXPECT_EQ(rows.count(), 7);
+    EXPECT_EQ(rows.mark(6), ClearMark::Cleared);
+
+    // Another view start holds other rows.
+    EXPECT_EQ(rows.load(f, 3), 0);
+    EXPECT_EQ(rows.row(0).recNum, 3);
+    EXPECT_EQ(rows.opening(), Currency::fromText("21"));
+
+    // Texts come from the very bytes stored: blanks and NULs inside and around a field.
+    rec::TransRec odd = trans("OP", "  1002", "01/07/2026", "A  B", "Food", "-1");
+    odd.Memo.bytes.fill('\0');
+    std::copy_n("x \0y  ", 6, odd.Memo.bytes.data());
+    f.put(8, odd);
+    rows.load(f, 1);
+    EXPECT_EQ(rows.row(7).cells[1], odd.Type.trimmed());
+    EXPECT_EQ(rows.row(7).cells[3], "A  B");
+    EXPECT_EQ(rows.row(7).cells[5], odd.Memo.trimmed());
+}

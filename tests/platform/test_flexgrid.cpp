@@ -588,4 +588,107 @@ TEST_F(FlexGridMouse, PressBelowTheLastRowHitsNoRow)
     EXPECT_EQ(grid.Row(), 1);
 }
 
+// Rows made on demand: a maker that writes "r,c" and, on even rows, a picture in column 0, and
+// counts the rows it made.
+class FlexGridRowMaker : public FlexGridTest
+{
+protected:
+    void SetUp() override
+    {
+        FlexGridTest::SetUp();
+        mark = QPixmap(4, 4);
+        mark.fill(Qt::red);
+    }
+    void makeRows(int rows, int cols, int first, int last)
+    {
+        grid.setRows(rows);
+        grid.setCols(cols);
+        grid.SetRowMaker(first, last, [this, cols](int r, FlexRowOut& out) {
+            ++made;
+            for (int c = 0; c < cols; ++c)
+                out.setText(c, QString("%1,%2").arg(r).arg(c));
+            if (r % 2 == 0)
+                out.setPicture(0, mark, FlexPicAlignCenterCenter);
+        });
+    }
+    int made = 0;
+    QPixmap mark;
+};
+
+TEST_F(FlexGridRowMaker, RowsAreMadeWhenReadAndKeepTheFormatsGivenBefore)
+{
+    makeRows(6, 3, 1, 4);
+    grid.setFillStyle(FlexGrid::FillRepeat);
+    select(1, 0, 4, 2);
+    grid.setCellBackColor(kHighlight);
+    grid.setCellFontBold(true);
+    grid.setFillStyle(FlexGrid::FillSingle);
+    EXPECT_EQ(made, 0);
+
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(backAt(2, 1), kHighlight);
+    EXPECT_TRUE(grid.CellFontBold());
+    grid.setCol(0);
+    EXPECT_TRUE(grid.IsCellPicture(mark));
+    EXPECT_EQ(grid.CellPictureAlignment(), FlexPicAlignCenterCenter);
+    EXPECT_EQ(made, 1);
+
+    select(1, 1, 4, 2);
+    EXPECT_EQ(grid.Clip(), "1,1\t1,2\r2,1\t2,2\r3,1\t3,2\r4,1\t4,2");
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(grid.TextMatrix(5, 1), ""); // not the maker's row
+    EXPECT_EQ(grid.TextMatrix(0, 1), "");
+    EXPECT_EQ(made, 4);
+}
+
+TEST_F(FlexGridRowMaker, WritesLandOnTheMadeRowAndRemakingBringsItBack)
+{
+    makeRows(6, 3, 1, 4);
+    grid.setTextMatrix(3, 1, "typed");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "3,0");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "typed");
+    select(4, 0, 4, 0);
+    grid.setCellPicture(QPixmap());
+    EXPECT_TRUE(grid.CellPicture().isNull());
+
+    grid.setRow(3);
+    grid.setCellBackColor(kHighlight);
+    grid.RemakeRows(1, 5);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "3,1");
+    EXPECT_FALSE(grid.IsCellPicture(mark)); // row 3 is odd
+    grid.setRow(4);
+    EXPECT_TRUE(grid.IsCellPicture(mark));
+    EXPECT_EQ(backAt(3, 0), kHighlight);
+    EXPECT_EQ(grid.TextMatrix(5, 0), ""); // row 5 stays the grid's own
+
+    // Adding columns keeps what was made; rows cut and grown again come back blank.
+    grid.setCols(4);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "2,2");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "");
+    grid.setRows(3);
+    grid.setRows(6);
+    EXPECT_EQ(grid.TextMatrix(4, 0), "");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "1,0");
+
+    made = 0;
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+    grid.RemakeRows(1, 4);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+    EXPECT_EQ(made, 0);
+}
+
+TEST_F(FlexGridRowMaker, PaintingMakesTheShownRowsOnly)
+{
+    makeRows(20001, 3, 1, 20000);
+    grid.setRedraw(false);
+    grid.setRedraw(true);
+    grid.setTopRow(10000);
+    showSized(300, 200);
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 40);
+    EXPECT_EQ(grid.TextMatrix(10000, 2), "10000,2");
+}
+
 } // namespace
