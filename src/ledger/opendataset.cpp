@@ -235,17 +235,21 @@ void frmLedgr1024::FillRegisterGrid()
 {
     FlexGrid* g = flxgdtrans;
     g->setRedraw(false);
+    const int count = TransFile.count();
+    const int start = CurStartRec;
+    // Rows for the register and a blank tail, or the empty register's rows; set once, so that a
+    // large register is not cut and grown again.
+    RegLastRow = count == 0 ? 0 : count - start + 1;
+    g->setRows(RegLastRow + 1 >= kRegisterMinRows ? RegLastRow + 1 + kRegisterTailRows : kRegisterMinRows);
     g->Clear();
     if (g->Cols() < 10)
         g->setCols(10);
-    g->setRows(kRegisterMinRows);
     const auto header = ledger::RegisterHeader(CurBankType.trimmed() == QLatin1String("CC"));
     for (int c = 0; c < 10; ++c)
         g->setTextMatrix(0, c, header[size_t(c)]);
 
-    const int count = TransFile.count();
     if (count == 0) {
-        SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = RegLastRow = 0;
+        SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = 0;
         g->setRedraw(true);
         return;
     }
@@ -254,11 +258,8 @@ void frmLedgr1024::FillRegisterGrid()
         cmbDate[9]->setText(vb::Trim(CurStartDate));
     Label[86]->setText(CurBankName);
 
-    const int start = CurStartRec;
     RegRows->load(TransFile, start);
-    g->setRows(std::max(kRegisterMinRows, count - start + 2));
     g->SetRowMaker(1, RegRows->count(), ledger::RegisterRowMaker(RegRows, Checked, UnChecked));
-    RegLastRow = count - start + 1;
     int selected = RegLastRow;
     if (transrecnum != 0) {
         const int r = transrecnum - start + 1;
@@ -267,9 +268,6 @@ void frmLedgr1024::FillRegisterGrid()
     }
     SelAnchorRow = SelEndRow = HiliteFromRow = HiliteToRow = selected;
     PaintGridBlock(g, selected, selected, 0, g->Cols() - 1, colors::Highlight);
-
-    if (RegLastRow + 1 >= kRegisterMinRows)
-        g->setRows(RegLastRow + 1 + kRegisterTailRows);
     FinishGridRows(g);
     g->setRedraw(true);
     g->setTopRow(selected);

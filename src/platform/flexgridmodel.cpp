@@ -112,7 +112,17 @@ bool FlexGridData::setCols(int n)
 void FlexGridData::clearCells()
 {
     dropMaker();
-    std::fill(cells_.begin(), cells_.end(), FlexCell());
+    const FlexCell blank;
+    for (FlexCell& cell : cells_) {
+        if (!cell.text.isNull())
+            cell.text = QString();
+        cell.back = blank.back;
+        cell.fore = blank.fore;
+        cell.font = blank.font;
+        cell.picture = blank.picture;
+        cell.align = blank.align;
+        cell.pictureAlign = blank.pictureAlign;
+    }
     fonts_.resize(1);
     fontIndex_.clear();
     lastFontStep_ = FontStep();
