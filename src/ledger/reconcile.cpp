@@ -108,57 +108,72 @@ void frmLedgr1024::OpenTransBankState()
     Label[87]->setVisible(CurBankType.trimmed() == QLatin1String("CC"));
     Label[64]->setText(QStringLiteral(" All Open Transactions for ") + lblEntryGrid->text());
 
+    auto listing = std::make_shared<ledger::StatementListing>();
+    try {
+        TransFile.close();
+        TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
+                       vb::RecordFile::Missing::Refuse);
+        *listing = ledger::ListStatement(TransFile);
+    } catch (const vb::RecordFileError& e) {
+        ReportFileError(e.message);
+    } catch (const vb::OverflowError&) {
+        *listing = {};
+    }
+
+    // Row 1 heads the deposits, then a blank row and the withdrawals' heading, then a blank row
+    // and the heading of the transactions entered during the reconciliation.
+    const int deposits = int(listing->deposits.size()), withdrawals = int(listing->withdrawals.size());
+    const int firstDeposit = 2;
+    const int withdrawalsHeading = firstDeposit + deposits + 1;
+    const int firstWithdrawal = withdrawalsHeading + 1;
+    const int newHeading = firstWithdrawal + withdrawals + 1;
+
     FlexGrid* g = flxgdBSTrans;
     g->setRedraw(false);
+    g->setRows(newHeading + 5);
     g->Clear();
     if (g->Cols() < 9)
         g->setCols(9);
-    g->setRows(12);
     const QStringList header = {QString(), "Type", "Date", "Payee", "Category", "Memo", "Deposit", "Withdrawal", "recnum"};
     for (int c = 0; c < header.size() && c < g->Cols(); ++c)
         g->setTextMatrix(0, c, header[c]);
     SetMark(g, 0, Checked);
     g->setCellForeColor(kHeaderTick);
+
+    // The listed rows' texts and marks are made when shown.
+    const QPixmap open = UnChecked;
+    g->SetRowMaker(firstDeposit, firstWithdrawal + withdrawals - 1,
+                   [listing, locale = QLocale(), open, firstDeposit, firstWithdrawal](int r, FlexRowOut& out) {
+                       const auto at = [r](const auto& records, int first) {
+                           const int i = r - first;
+                           return i >= 0 && i < int(records.size()) ? &records[size_t(i)] : nullptr;
+                       };
+                       const auto* listed = at(listing->deposits, firstDeposit);
+                       if (!listed)
+                           listed = at(listing->withdrawals, firstWithdrawal);
+                       if (!listed)
+                           return;
+                       const auto cells = ledger::StatementCells(listed->second, listed->first, locale);
+                       for (int c = 1; c <= kRecCol; ++c)
+                           out.setText(c, cells[size_t(c)]);
+                       out.setPicture(0, open, FlexPicAlignCenterCenter);
+                   });
     StmtRows.assign(size_t(g->Rows()), StatementRow{});
-
-    ledger::StatementListing listing;
-    try {
-        TransFile.close();
-        TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
-                       vb::RecordFile::Missing::Refuse);
-        listing = ledger::ListStatement(TransFile);
-    } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
-    } catch (const vb::OverflowError&) {
-        listing = {};
-    }
-
-    const QLocale locale;
-    auto list = [&](const std::vector<std::pair<int, rec::TransRec>>& records) {
-        g->setRows(StmtLastRow + 5 + int(records.size()));
-        StmtRows.resize(size_t(g->Rows()));
-        for (const auto& [k, t] : records) {
-            ++StmtLastRow;
-            const auto cells = ledger::StatementCells(t, k, locale);
-            for (int c = 1; c <= kRecCol; ++c)
-                g->setTextMatrix(StmtLastRow, c, cells[size_t(c)]);
-            SetMark(g, StmtLastRow, UnChecked);
+    auto list = [&](const std::vector<std::pair<int, rec::TransRec>>& records, int first) {
+        for (int i = 0; i < int(records.size()); ++i) {
+            const auto& [k, t] = records[size_t(i)];
+            g->setRow(first + i);
             g->setCol(kRecCol);
             g->setCellForeColor(colors::White);
-            StmtRows[size_t(StmtLastRow)] = {CurBankNum, k, t.Amount, false};
+            StmtRows[size_t(first + i)] = {CurBankNum, k, t.Amount, false};
         }
     };
-    StmtLastRow = 1;
     WriteHeading(g, 1, QStringLiteral("           Deposits "));
-    list(listing.deposits);
-    StmtLastRow += 2;
-    g->setRows(std::max(g->Rows(), StmtLastRow + 5));
-    WriteHeading(g, StmtLastRow, QStringLiteral("           Withdrawals "));
-    list(listing.withdrawals);
-    StmtLastRow += 2;
-    g->setRows(StmtLastRow + 5);
-    StmtRows.resize(size_t(g->Rows()));
-    WriteHeading(g, StmtLastRow, QStringLiteral("          New Transactions"));
+    list(listing->deposits, firstDeposit);
+    WriteHeading(g, withdrawalsHeading, QStringLiteral("           Withdrawals "));
+    list(listing->withdrawals, firstWithdrawal);
+    WriteHeading(g, newHeading, QStringLiteral("          New Transactions"));
+    StmtLastRow = newHeading;
 
     FinishGridRows(g, 1);
     g->setTopRow(1);
@@ -167,7 +182,7 @@ void frmLedgr1024::OpenTransBankState()
     ShowGridForm(3);
     ShowTransForm(1);
 
-    ClearedTotal = listing.clearedTotal;
+    ClearedTotal = listing->clearedTotal;
     txtat[0]->setText(vb::Format0_00(ClearedTotal.toDouble()));
     RegStartBal = ledger::RoundToCents(ClearedTotal);
     StmtStartFigure = RegStartBal;

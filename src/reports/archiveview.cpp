@@ -4,7 +4,7 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "ledger/accountops.h"
-#include "ledger/registerrows.h"
+#include "ledger/registermaker.h"
 #include "ledger/savetrans.h"
 #include "platform/prompts.h"
 #include "platform/vbstrings.h"
@@ -114,21 +114,14 @@ void frmLedgr1024::cmbArchiveList_Click()
         g->setTextMatrix(0, c, header[size_t(c)]);
     g->setRows(file.count() + kArchiveTailRows + 1);
     QString finalBalance = vb::FormatCurrency(vb::Currency());
-    if (file.isOpen())
-        ledger::FillRegister(file, 1, [&](const ledger::RegisterRow& row) {
-            const int r = row.recNum;
-            for (int c = 1; c < kArchiveCols; ++c)
-                g->setTextMatrix(r, c, row.cells[size_t(c)]);
-            if (row.mark == ledger::ClearMark::Cleared) {
-                g->setTextMatrix(r, 0, row.cells[9]);
-            } else if (row.mark == ledger::ClearMark::Open) {
-                g->setRow(r);
-                g->setCol(0);
-                g->setCellPicture(UnChecked);
-                g->setCellPictureAlignment(FlexPicAlignCenterCenter);
-            }
-            finalBalance = row.cells[8];
-        });
+    if (file.isOpen()) {
+        auto rows = std::make_shared<ledger::RegisterRows>();
+        rows->load(file, 1);
+        if (rows->count() > 0)
+            finalBalance = rows->balanceText(rows->count() - 1);
+        g->SetRowMaker(1, rows->count(),
+                       ledger::RegisterRowMaker(rows, Checked, UnChecked, ledger::RegisterLayout::Archive));
+    }
     file.close();
     FinishGridRows(g, 1);
     g->setRedraw(true);
