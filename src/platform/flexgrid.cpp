@@ -190,14 +190,13 @@ void FlexGrid::clampSelection()
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
-    const FlexCell* p = model_->cells().cell(row, col);
-    return p ? p->text : QString();
+    return model_->cells().text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (FlexCell* p = model_->cells().cell(row, col)) {
-        p->text = text;
+    if (model_->cells().contains(row, col)) {
+        model_->cells().setText(row, col, text);
         contentChanged();
     }
 }
@@ -206,7 +205,17 @@ QString FlexGrid::Text() const { return TextMatrix(row_, col_); }
 
 void FlexGrid::setText(const QString& text)
 {
-    forTargetCells<Target::Content>([&](FlexCell& cell) { cell.text = text; });
+    FlexGridData& cells = model_->cells();
+    if (fillStyle_ == FillSingle) {
+        cells.setText(row_, col_, text);
+    } else {
+        const int r2 = std::min(std::max(row_, rowSel_), Rows() - 1);
+        const int c2 = std::min(std::max(col_, colSel_), Cols() - 1);
+        for (int r = std::min(row_, rowSel_); r <= r2; ++r)
+            for (int c = std::min(col_, colSel_); c <= c2; ++c)
+                cells.setText(r, c, text);
+    }
+    contentChanged();
 }
 
 // ---- Current cell and selection -------------------------------------------------------------
@@ -512,7 +521,7 @@ void FlexGrid::setFormatString(const QString& format)
         const FlexFormat::Column& column = parsed.columns[i];
         cells.setColAlignment(c, column.alignment);
         if (fixed > 0)
-            cells.cell(0, c)->text = column.header;
+            cells.setText(0, c, column.header);
         if (!column.header.isEmpty())
             cells.setColWidth(c, int(std::lround(vb::PixelsToTwipsX(metrics.horizontalAdvance(column.header) + 8))));
     }
@@ -521,7 +530,7 @@ void FlexGrid::setFormatString(const QString& format)
         if (needed > Rows())
             setRows(needed);
         for (int i = 0; i < parsed.rowHeaders.size() && fixed + i < Rows(); ++i)
-            cells.cell(fixed + i, 0)->text = parsed.rowHeaders[i];
+            cells.setText(fixed + i, 0, parsed.rowHeaders[i]);
     }
     colSizesDirty_ = true;
     shapeChanged();
@@ -861,12 +870,13 @@ void FlexGrid::paintCell(QPainter* painter, const QRect& rect, int row, int col)
                 painter->drawPixmap(QPoint(x, y), pm);
             }
         }
-        if (!cell->text.isEmpty()) {
+        const QString& text = cells.text(row, col);
+        if (!text.isEmpty()) {
             painter->setFont(cells.font(cell->font, model_->gridFont));
             painter->setPen(fore);
             painter->drawText(inner.adjusted(3, 1, -3, -1),
-                              int(FlexAlignmentFlags(cells.alignmentOf(row, col), cell->text)) | Qt::TextSingleLine,
-                              cell->text);
+                              int(FlexAlignmentFlags(cells.alignmentOf(row, col), text)) | Qt::TextSingleLine,
+                              text);
         }
         painter->restore();
     }

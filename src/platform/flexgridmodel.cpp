@@ -61,8 +61,8 @@ FlexFormat ParseFlexFormat(const QString& format)
 
 void FlexRowOut::setText(int col, QString text)
 {
-    if (col >= 0 && col < data_.cols_)
-        data_.cells_[data_.index(row_, col)].text = std::move(text);
+    if (col >= 0 && col < data_.cols_ && !text.isEmpty())
+        data_.textSlot(row_, col) = std::move(text);
 }
 
 void FlexRowOut::setPicture(int col, const QPixmap& picture, int alignment)
@@ -84,6 +84,7 @@ bool FlexGridData::setRows(int n)
         pending_.resize(size_t(n), 0);
     }
     cells_.resize(size_t(n) * size_t(cols_));
+    texts_.resize(size_t(n));
     rowHeights_.resize(size_t(n), -1);
     rows_ = n;
     return true;
@@ -98,9 +99,16 @@ bool FlexGridData::setCols(int n)
         makeAllRows();
         std::vector<FlexCell> moved(size_t(rows_) * size_t(n));
         const int keep = std::min(n, cols_);
-        for (int r = 0; r < rows_; ++r)
+        for (int r = 0; r < rows_; ++r) {
             for (int c = 0; c < keep; ++c)
-                moved[size_t(r) * size_t(n) + size_t(c)] = std::move(cells_[index(r, c)]);
+                moved[size_t(r) * size_t(n) + size_t(c)] = cells_[index(r, c)];
+            if (QString* old = rowTexts(r)) {
+                auto texts = std::make_unique<QString[]>(size_t(n));
+                for (int c = 0; c < keep; ++c)
+                    texts[size_t(c)] = std::move(old[c]);
+                texts_[size_t(r)] = n > 0 ? std::move(texts) : nullptr;
+            }
+        }
         cells_.swap(moved);
     }
     colWidths_.resize(size_t(n), -1);
@@ -112,17 +120,9 @@ bool FlexGridData::setCols(int n)
 void FlexGridData::clearCells()
 {
     dropMaker();
-    const FlexCell blank;
-    for (FlexCell& cell : cells_) {
-        if (!cell.text.isNull())
-            cell.text = QString();
-        cell.back = blank.back;
-        cell.fore = blank.fore;
-        cell.font = blank.font;
-        cell.picture = blank.picture;
-        cell.align = blank.align;
-        cell.pictureAlign = blank.pictureAlign;
-    }
+    std::fill(cells_.begin(), cells_.end(), FlexCell());
+    for (auto& texts : texts_)
+        texts.reset();
     fonts_.resize(1);
     fontIndex_.clear();
     lastFontStep_ = FontStep();
@@ -188,13 +188,40 @@ void FlexGridData::dropMaker()
 
 void FlexGridData::blankContent(int r)
 {
+    texts_[size_t(r)].reset();
     for (int c = 0; c < cols_; ++c) {
         FlexCell& cell = cells_[index(r, c)];
-        if (!cell.text.isNull())
-            cell.text.clear();
         cell.picture = 0;
         cell.pictureAlign = FlexPicAlignLeftTop;
     }
+}
+
+const QString& FlexGridData::text(int r, int c) const
+{
+    static const QString none;
+    if (!contains(r, c))
+        return none;
+    makeRowIfPending(r);
+    const QString* texts = rowTexts(r);
+    return texts ? texts[c] : none;
+}
+
+void FlexGridData::setText(int r, int c, QString text)
+{
+    if (!contains(r, c))
+        return;
+    makeRowIfPending(r);
+    if (text.isEmpty() && !rowTexts(r))
+        return;
+    textSlot(r, c) = std::move(text);
+}
+
+QString& FlexGridData::textSlot(int r, int c)
+{
+    auto& texts = texts_[size_t(r)];
+    if (!texts)
+        texts = std::make_unique<QString[]>(size_t(cols_));
+    return texts[size_t(c)];
 }
 
 void FlexGridData::setRowHeight(int r, int twips)
@@ -309,7 +336,7 @@ QString FlexGridData::blockText(int r1, int c1, int r2, int c2) const
         for (int c = c1; c <= c2; ++c) {
             if (c > c1)
                 out += QLatin1Char('\t');
-            out += cells_[index(r, c)].text;
+            out += text(r, c);
         }
     }
     return out;
@@ -326,8 +353,7 @@ void FlexGridData::setBlockText(int r1, int c1, int r2, int c2, const QString& t
     for (int i = 0; i < lines.size() && r1 + i <= r2; ++i) {
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         for (int j = 0; j < fields.size() && c1 + j <= c2; ++j)
-            if (FlexCell* p = cell(r1 + i, c1 + j))
-                p->text = fields[j];
+            setText(r1 + i, c1 + j, fields[j]);
     }
 }
 
@@ -376,7 +402,7 @@ QVariant FlexGridModel::cellData(int r, int c, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return p->text;
+        return data_.text(r, c);
     case Qt::BackgroundRole:
         return qAlpha(p->back) ? QVariant(QColor(p->back)) : QVariant();
     case Qt::ForegroundRole:
@@ -384,7 +410,7 @@ QVariant FlexGridModel::cellData(int r, int c, int role) const
     case Qt::FontRole:
         return data_.font(p->font, gridFont);
     case Qt::TextAlignmentRole:
-        return int(FlexAlignmentFlags(data_.alignmentOf(r, c), p->text));
+        return int(FlexAlignmentFlags(data_.alignmentOf(r, c), data_.text(r, c)));
     case Qt::DecorationRole:
         return p->picture ? QVariant(data_.picture(p->picture)) : QVariant();
     default:

@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Alignment codes of cells and columns, as the grid's users write them (0 to 9).
@@ -60,9 +61,10 @@ struct FlexFormat {
 };
 FlexFormat ParseFlexFormat(const QString& format);
 
+// The formats and picture of a cell; its text is kept apart (FlexGridData::text), so that the
+// many cells without a text cost no string.
 struct FlexCell {
     static constexpr uint8_t kColumnAlign = 0xFF; // the cell follows its column's alignment
-    QString text;
     QRgb back = 0; // alpha 0: the grid's colour
     QRgb fore = 0;
     uint16_t font = 0;    // index into the font table; 0: the grid's font
@@ -108,7 +110,11 @@ public:
     bool setRows(int n);
     bool setCols(int n);
 
-    // A cell whose texts and pictures are read or written: a row still to be made is made.
+    // A cell's text ("" outside the grid); a row still to be made is made.
+    const QString& text(int r, int c) const;
+    void setText(int r, int c, QString text);
+
+    // A cell whose picture is read or written: a row still to be made is made.
     const FlexCell* cell(int r, int c) const
     {
         if (!contains(r, c))
@@ -187,6 +193,8 @@ private:
     void makeAllRows();
     void dropMaker();
     void blankContent(int r);
+    QString* rowTexts(int r) const { return texts_[size_t(r)].get(); }
+    QString& textSlot(int r, int c);
     template <typename Change>
     uint16_t deriveFont(uint16_t from, int kind, const QString& name, double number, const QFont& gridFont,
                         Change change);
@@ -196,6 +204,8 @@ private:
     int cols_ = 0;
     // Making a row is not a change anyone sees, so it happens behind const reads too.
     mutable std::vector<FlexCell> cells_; // row-major
+    // The texts of each row, cols_ of them, allocated when the row first gets a text.
+    mutable std::vector<std::unique_ptr<QString[]>> texts_;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
     std::vector<uint8_t> colAligns_;
