@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -114,19 +115,24 @@ void RecordFile::close()
     readOnlyError_ = 0;
 }
 
-QByteArray RecordFile::readAt(qint64 pos, int len) const
+int RecordFile::readInto(char* out, qint64 pos, int len) const
 {
-    QByteArray out(len, '\0');
-    qint64 done = 0;
+    int done = 0;
     while (fd_ >= 0 && done < len) {
-        const ssize_t n = ::pread(fd_, out.data() + done, size_t(len - done), off_t(pos + done));
+        const ssize_t n = ::pread(fd_, out + done, size_t(len - done), off_t(pos + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        done += n;
+        done += int(n);
     }
-    out.truncate(int(done));
+    return done;
+}
+
+QByteArray RecordFile::readAt(qint64 pos, int len) const
+{
+    QByteArray out(len, '\0');
+    out.truncate(readInto(out.data(), pos, len));
     return out;
 }
 
@@ -148,14 +154,18 @@ void RecordFile::scan(int first, int last, const std::function<bool(int, const c
     last = std::min(last, count_);
     if (fd_ < 0 || first > last)
         return;
-    constexpr int kBlockBytes = 256 * 1024;
+    // One small buffer for every block: it stays in the cache, and no fresh memory is touched
+    // per block.
+    constexpr int kBlockBytes = 64 * 1024;
     const int perBlock = std::max(1, kBlockBytes / recLen_);
+    std::vector<char> buf(size_t(std::min(perBlock, last - first + 1)) * size_t(recLen_));
     for (int k = first; k <= last;) {
         const int n = std::min(perBlock, last - k + 1);
         const int want = n * recLen_;
-        const QByteArray buf = readAt(qint64(k - 1) * recLen_, want).leftJustified(want, '\0', true);
+        const int got = readInto(buf.data(), qint64(k - 1) * recLen_, want);
+        std::fill(buf.begin() + got, buf.begin() + want, '\0');
         for (int i = 0; i < n; ++i, ++k)
-            if (!visit(k, buf.constData() + qsizetype(i) * recLen_))
+            if (!visit(k, buf.data() + size_t(i) * size_t(recLen_)))
                 return;
     }
 }

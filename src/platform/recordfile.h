@@ -82,6 +82,8 @@ private:
     [[noreturn]] void fail(const QString& what, int error = 0) const;
     // The bytes from pos, as many as the file holds of len.
     QByteArray readAt(qint64 pos, int len) const;
+    // Reads them into out; the count read.
+    int readInto(char* out, qint64 pos, int len) const;
 
     int fd_ = -1;
     QString path_;
