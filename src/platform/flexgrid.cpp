@@ -285,16 +285,12 @@ template <FlexGrid::Target target, typename Fn>
 void FlexGrid::forTargetCells(Fn fn)
 {
     FlexGridData& cells = model_->cells();
-    const auto at = [&](int r, int c) { return target == Target::Content ? cells.cell(r, c) : cells.formatCell(r, c); };
-    if (fillStyle_ == FillRepeat) {
-        const int r2 = std::min(std::max(row_, rowSel_), Rows() - 1);
-        const int c2 = std::min(std::max(col_, colSel_), Cols() - 1);
-        for (int r = std::min(row_, rowSel_); r <= r2; ++r)
-            for (int c = std::min(col_, colSel_); c <= c2; ++c)
-                fn(*at(r, c));
-    } else if (FlexCell* p = at(row_, col_)) {
-        fn(*p);
-    }
+    const bool content = target == Target::Content;
+    if (fillStyle_ == FillRepeat)
+        cells.changeCells(std::min(row_, rowSel_), std::max(row_, rowSel_), std::min(col_, colSel_),
+                          std::max(col_, colSel_), content, fn);
+    else
+        cells.changeCells(row_, row_, col_, col_, content, fn);
     contentChanged();
 }
 

@@ -69,9 +69,11 @@ void FlexRowOut::setPicture(int col, const QPixmap& picture, int alignment)
 {
     if (col < 0 || col >= data_.cols_)
         return;
-    FlexCell& cell = data_.cells_[data_.index(row_, col)];
-    cell.picture = data_.pictureIndex(picture);
-    cell.pictureAlign = uint8_t(alignment);
+    const uint16_t index = data_.pictureIndex(picture);
+    data_.changeCells(row_, row_, col, col, false, [&](FlexCell& cell) {
+        cell.picture = index;
+        cell.pictureAlign = uint8_t(alignment);
+    });
 }
 
 bool FlexGridData::setRows(int n)
@@ -83,7 +85,7 @@ bool FlexGridData::setRows(int n)
             pendingCount_ -= pending_[size_t(r)] == 1;
         pending_.resize(size_t(n), 0);
     }
-    cells_.resize(size_t(n) * size_t(cols_));
+    rowFormat_.resize(size_t(n), 0);
     texts_.resize(size_t(n));
     rowHeights_.resize(size_t(n), -1);
     rows_ = n;
@@ -97,11 +99,25 @@ bool FlexGridData::setCols(int n)
     if (n != cols_) {
         // The maker writes by column: what it made for the old columns is kept as written.
         makeAllRows();
-        std::vector<FlexCell> moved(size_t(rows_) * size_t(n));
         const int keep = std::min(n, cols_);
-        for (int r = 0; r < rows_; ++r) {
+        // Every stored row of cells is laid out again for the new count.
+        std::vector<FlexCell> old;
+        old.swap(formats_);
+        const int oldCols = cols_;
+        const size_t oldCount = oldCols > 0 ? old.size() / size_t(oldCols) : 1;
+        cols_ = n;
+        resetFormats();
+        std::vector<uint32_t> moved(oldCount, 0);
+        std::vector<FlexCell> row{size_t(n), FlexCell()};
+        for (size_t k = 0; k < oldCount; ++k) {
+            std::fill(row.begin(), row.end(), FlexCell());
             for (int c = 0; c < keep; ++c)
-                moved[size_t(r) * size_t(n) + size_t(c)] = cells_[index(r, c)];
+                row[size_t(c)] = old[k * size_t(oldCols) + size_t(c)];
+            moved[k] = internRow(row.data());
+        }
+        for (uint32_t& f : rowFormat_)
+            f = f < moved.size() ? moved[f] : 0;
+        for (int r = 0; r < rows_; ++r) {
             if (QString* old = rowTexts(r)) {
                 auto texts = std::make_unique<QString[]>(size_t(n));
                 for (int c = 0; c < keep; ++c)
@@ -109,7 +125,6 @@ bool FlexGridData::setCols(int n)
                 texts_[size_t(r)] = n > 0 ? std::move(texts) : nullptr;
             }
         }
-        cells_.swap(moved);
     }
     colWidths_.resize(size_t(n), -1);
     colAligns_.resize(size_t(n), FlexAlignGeneral);
@@ -120,7 +135,8 @@ bool FlexGridData::setCols(int n)
 void FlexGridData::clearCells()
 {
     dropMaker();
-    std::fill(cells_.begin(), cells_.end(), FlexCell());
+    std::fill(rowFormat_.begin(), rowFormat_.end(), 0);
+    resetFormats();
     for (auto& texts : texts_)
         texts.reset();
     fonts_.resize(1);
@@ -139,10 +155,8 @@ void FlexGridData::setRowMaker(int first, int last, FlexRowMaker maker)
         return;
     maker_ = std::move(maker);
     pending_.assign(size_t(rows_), 0);
-    for (int r = first; r <= last; ++r) {
-        blankContent(r);
-        pending_[size_t(r)] = 1;
-    }
+    blankContent(first, last);
+    std::fill(pending_.begin() + first, pending_.begin() + last + 1, 1);
     pendingCount_ = last - first + 1;
 }
 
@@ -156,7 +170,7 @@ void FlexGridData::remakeRows(int first, int last)
     for (int r = first; r <= last; ++r) {
         uint8_t& state = pending_[size_t(r)];
         if (state == 2) {
-            blankContent(r);
+            blankContent(r, r);
             state = 1;
             ++pendingCount_;
         }
@@ -186,14 +200,56 @@ void FlexGridData::dropMaker()
     pendingCount_ = 0;
 }
 
-void FlexGridData::blankContent(int r)
+void FlexGridData::blankContent(int r1, int r2)
 {
-    texts_[size_t(r)].reset();
-    for (int c = 0; c < cols_; ++c) {
-        FlexCell& cell = cells_[index(r, c)];
+    for (int r = r1; r <= r2; ++r)
+        texts_[size_t(r)].reset();
+    changeCells(r1, r2, 0, cols_ - 1, false, [](FlexCell& cell) {
         cell.picture = 0;
         cell.pictureAlign = FlexPicAlignLeftTop;
-    }
+    });
+}
+
+void FlexGridData::resetFormats()
+{
+    formats_.assign(size_t(cols_), FlexCell());
+    formatIndex_.clear();
+    formatIndex_.insert(QByteArray(reinterpret_cast<const char*>(formats_.data()),
+                                   qsizetype(formats_.size() * sizeof(FlexCell))),
+                        0);
+}
+
+uint32_t FlexGridData::internRow(const FlexCell* row)
+{
+    const qsizetype bytes = qsizetype(size_t(cols_) * sizeof(FlexCell));
+    const QByteArray key = QByteArray::fromRawData(reinterpret_cast<const char*>(row), bytes);
+    const auto found = formatIndex_.constFind(key);
+    if (found != formatIndex_.constEnd())
+        return *found;
+    const uint32_t index = cols_ > 0 ? uint32_t(formats_.size() / size_t(cols_)) : 0;
+    formats_.insert(formats_.end(), row, row + cols_);
+    formatIndex_.insert(QByteArray(key.constData(), bytes), index);
+    return index;
+}
+
+// Rows of cells no row uses any more are dropped; the others keep their order.
+void FlexGridData::compactFormats()
+{
+    if (cols_ == 0)
+        return;
+    const size_t count = formats_.size() / size_t(cols_);
+    std::vector<uint32_t> moved(count, UINT32_MAX);
+    moved[0] = 0;
+    for (uint32_t f : rowFormat_)
+        moved[f] = 0;
+    std::vector<FlexCell> old;
+    old.swap(formats_);
+    resetFormats();
+    for (size_t k = 1; k < count; ++k)
+        if (moved[k] != UINT32_MAX)
+            moved[k] = internRow(&old[k * size_t(cols_)]);
+    for (uint32_t& f : rowFormat_)
+        f = moved[f];
 }
 
 const QString& FlexGridData::text(int r, int c) const

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
+#include <QByteArray>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,7 +73,9 @@ struct FlexCell {
     uint16_t picture = 0; // index into the picture table; 0: none
     uint8_t align = kColumnAlign;
     uint8_t pictureAlign = FlexPicAlignLeftTop;
+    uint16_t unused = 0; // no padding: rows of cells compare and hash by their bytes
 };
+static_assert(sizeof(FlexCell) == 16, "FlexCell has no padding");
 
 class FlexGridData;
 
@@ -114,25 +118,22 @@ public:
     const QString& text(int r, int c) const;
     void setText(int r, int c, QString text);
 
-    // A cell whose picture is read or written: a row still to be made is made.
+    // A cell whose picture is read: a row still to be made is made first.
     const FlexCell* cell(int r, int c) const
     {
         if (!contains(r, c))
             return nullptr;
         makeRowIfPending(r);
-        return &cells_[index(r, c)];
+        return &rowCells(r)[c];
     }
-    FlexCell* cell(int r, int c)
-    {
-        if (!contains(r, c))
-            return nullptr;
-        makeRowIfPending(r);
-        return &cells_[index(r, c)];
-    }
-    // A cell whose formats only (colours, font, alignment) are read or written: a row still to
-    // be made stays so.
-    const FlexCell* formatCell(int r, int c) const { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
-    FlexCell* formatCell(int r, int c) { return contains(r, c) ? &cells_[index(r, c)] : nullptr; }
+    // A cell whose formats only (colours, font, alignment) are read: a row still to be made
+    // stays so.
+    const FlexCell* formatCell(int r, int c) const { return contains(r, c) ? &rowCells(r)[c] : nullptr; }
+
+    // Gives fn(FlexCell&) every cell of rows r1..r2, columns c1..c2 (clamped to the grid). With
+    // `content` (pictures) rows still to be made are made first.
+    template <typename Fn>
+    void changeCells(int r1, int r2, int c1, int c2, bool content, Fn fn);
 
     // Rows first..last (clamped to the grid) are made by `maker` when first needed; their
     // present texts and pictures are dropped. Clearing the grid, or another maker, ends it.
@@ -183,7 +184,6 @@ public:
 
 private:
     friend class FlexRowOut;
-    size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
     void makeRowIfPending(int r) const
     {
         if (pendingCount_ > 0 && r < int(pending_.size()) && pending_[size_t(r)] == 1)
@@ -192,8 +192,14 @@ private:
     void makeRow(int r) const;
     void makeAllRows();
     void dropMaker();
-    void blankContent(int r);
+    void blankContent(int r1, int r2);
     QString* rowTexts(int r) const { return texts_[size_t(r)].get(); }
+    // Rows with the same formats share one stored row of cells: a grid of tens of thousands of
+    // rows in a few formats keeps a few rows of cells.
+    const FlexCell* rowCells(int r) const { return &formats_[size_t(rowFormat_[size_t(r)]) * size_t(cols_)]; }
+    uint32_t internRow(const FlexCell* row);
+    void resetFormats();
+    void compactFormats();
     QString& textSlot(int r, int c);
     template <typename Change>
     uint16_t deriveFont(uint16_t from, int kind, const QString& name, double number, const QFont& gridFont,
@@ -202,8 +208,12 @@ private:
 
     int rows_ = 0;
     int cols_ = 0;
-    // Making a row is not a change anyone sees, so it happens behind const reads too.
-    mutable std::vector<FlexCell> cells_; // row-major
+    // Per row the index of its row of cells in formats_; 0 is the row of blank cells. Making a
+    // row is not a change anyone sees, so it happens behind const reads too.
+    mutable std::vector<uint32_t> rowFormat_;
+    mutable std::vector<FlexCell> formats_; // the distinct rows, cols_ cells each
+    mutable QHash<QByteArray, uint32_t> formatIndex_;
+    int changing_ = 0;
     // The texts of each row, cols_ of them, allocated when the row first gets a text.
     mutable std::vector<std::unique_ptr<QString[]>> texts_;
     std::vector<int> rowHeights_;
@@ -228,6 +238,39 @@ private:
     mutable std::vector<uint8_t> pending_;
     mutable int pendingCount_ = 0; // rows still to be made
 };
+
+template <typename Fn>
+void FlexGridData::changeCells(int r1, int r2, int c1, int c2, bool content, Fn fn)
+{
+    r1 = std::max(r1, 0);
+    c1 = std::max(c1, 0);
+    r2 = std::min(r2, rows_ - 1);
+    c2 = std::min(c2, cols_ - 1);
+    if (r1 > r2 || c1 > c2)
+        return;
+    // Never while a change is under way: a row made for it changes cells too.
+    if (changing_ == 0 && formats_.size() > size_t(cols_) * (size_t(2) * size_t(rows_) + 64))
+        compactFormats();
+    ++changing_;
+    // Rows sharing a format share the result: the change is worked out once per run of them.
+    std::vector<FlexCell> changed{size_t(cols_), FlexCell()};
+    uint32_t from = UINT32_MAX, to = 0;
+    for (int r = r1; r <= r2; ++r) {
+        if (content)
+            makeRowIfPending(r);
+        const uint32_t now = rowFormat_[size_t(r)];
+        if (now != from) {
+            const FlexCell* cells = rowCells(r);
+            std::copy(cells, cells + cols_, changed.begin());
+            for (int c = c1; c <= c2; ++c)
+                fn(changed[size_t(c)]);
+            from = now;
+            to = internRow(changed.data());
+        }
+        rowFormat_[size_t(r)] = to;
+    }
+    --changing_;
+}
 
 // The storage as a table model: view row v is grid row v + fixedRows(); row 0 of a grid with a
 // fixed row is given as the horizontal header.

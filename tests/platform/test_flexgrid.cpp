@@ -363,6 +363,32 @@ TEST_F(FlexGridFormat, ClearEmptiesCellsButKeepsShapeSizesAndColumnAlignment)
     EXPECT_EQ(grid.TextMatrix(0, 0), "");
 }
 
+// Rows share their stored formats; many distinct formats over time, and columns added or cut,
+// leave every cell with exactly what it was given.
+TEST_F(FlexGridFormat, EveryCellKeepsItsOwnFormatThroughManyRepaintsAndColumnChanges)
+{
+    fill(201, 3);
+    const auto colourOf = [](int pass, int r) { return QColor(r % 256, pass * 40, (r * 7) % 256); };
+    for (int pass = 0; pass < 5; ++pass)
+        for (int r = 1; r <= 200; ++r) {
+            select(r, 1, r, 1);
+            grid.setCellBackColor(colourOf(pass, r));
+        }
+    select(7, 0, 7, 0);
+    grid.setCellFontBold(true);
+    grid.setCols(5);
+    grid.setCols(2);
+    for (int r = 1; r <= 200; ++r) {
+        ASSERT_EQ(backAt(r, 1), colourOf(4, r)) << r;
+        ASSERT_EQ(backAt(r, 0), QColor(Qt::white)) << r;
+        ASSERT_EQ(grid.TextMatrix(r, 1), QString("%1,1").arg(r));
+    }
+    select(7, 0, 7, 0);
+    EXPECT_TRUE(grid.CellFontBold());
+    grid.setRow(8);
+    EXPECT_FALSE(grid.CellFontBold());
+}
+
 using FlexGridView = FlexGridTest;
 
 TEST_F(FlexGridView, SizesInTwipsReachTheViewAndZeroHides)
