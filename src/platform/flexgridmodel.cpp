@@ -214,6 +214,7 @@ void FlexGridData::resetFormats()
 {
     formats_.assign(size_t(cols_), FlexCell());
     formatIndex_.clear();
+    cellChanges_.clear();
     formatIndex_.insert(QByteArray(reinterpret_cast<const char*>(formats_.data()),
                                    qsizetype(formats_.size() * sizeof(FlexCell))),
                         0);
@@ -230,6 +231,23 @@ uint32_t FlexGridData::internRow(const FlexCell* row)
     formats_.insert(formats_.end(), row, row + cols_);
     formatIndex_.insert(QByteArray(key.constData(), bytes), index);
     return index;
+}
+
+uint32_t FlexGridData::cellChange(uint32_t from, int col, const FlexCell& cell)
+{
+    const FlexCell* cells = &formats_[size_t(from) * size_t(cols_)];
+    if (std::memcmp(&cells[col], &cell, sizeof(FlexCell)) == 0)
+        return from;
+    const CellChange key{from, col, cell};
+    const auto found = cellChanges_.constFind(key);
+    if (found != cellChanges_.constEnd())
+        return *found;
+    std::vector<FlexCell>& changed = scratch_;
+    changed.assign(cells, cells + cols_);
+    changed[size_t(col)] = cell;
+    const uint32_t to = internRow(changed.data());
+    cellChanges_.insert(key, to);
+    return to;
 }
 
 // Rows of cells no row uses any more are dropped; the others keep their order.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <QByteArray>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -198,6 +199,8 @@ private:
     // rows in a few formats keeps a few rows of cells.
     const FlexCell* rowCells(int r) const { return &formats_[size_t(rowFormat_[size_t(r)]) * size_t(cols_)]; }
     uint32_t internRow(const FlexCell* row);
+    // The row format that row format `from` becomes with cell `col` set to `cell`.
+    uint32_t cellChange(uint32_t from, int col, const FlexCell& cell);
     void resetFormats();
     void compactFormats();
     QString& textSlot(int r, int c);
@@ -214,6 +217,21 @@ private:
     mutable std::vector<FlexCell> formats_; // the distinct rows, cols_ cells each
     mutable QHash<QByteArray, uint32_t> formatIndex_;
     int changing_ = 0;
+    std::vector<FlexCell> scratch_;
+    struct CellChange {
+        uint32_t from;
+        int col;
+        FlexCell cell;
+        bool operator==(const CellChange& o) const
+        {
+            return from == o.from && col == o.col && std::memcmp(&cell, &o.cell, sizeof(FlexCell)) == 0;
+        }
+    };
+    friend size_t qHash(const CellChange& k, size_t seed)
+    {
+        return qHashBits(&k.cell, sizeof(FlexCell), qHashMulti(seed, k.from, k.col));
+    }
+    QHash<CellChange, uint32_t> cellChanges_;
     // The texts of each row, cols_ of them, allocated when the row first gets a text.
     mutable std::vector<std::unique_ptr<QString[]>> texts_;
     std::vector<int> rowHeights_;
@@ -253,19 +271,28 @@ void FlexGridData::changeCells(int r1, int r2, int c1, int c2, bool content, Fn 
         compactFormats();
     ++changing_;
     // Rows sharing a format share the result: the change is worked out once per run of them.
-    std::vector<FlexCell> changed{size_t(cols_), FlexCell()};
+    // One scratch row for every change; a row made inside the loop uses it before this does.
+    std::vector<FlexCell>& changed = scratch_;
+    changed.resize(size_t(cols_));
     uint32_t from = UINT32_MAX, to = 0;
     for (int r = r1; r <= r2; ++r) {
         if (content)
             makeRowIfPending(r);
         const uint32_t now = rowFormat_[size_t(r)];
         if (now != from) {
-            const FlexCell* cells = rowCells(r);
-            std::copy(cells, cells + cols_, changed.begin());
-            for (int c = c1; c <= c2; ++c)
-                fn(changed[size_t(c)]);
             from = now;
-            to = internRow(changed.data());
+            const FlexCell* cells = rowCells(r);
+            if (c1 == c2) {
+                // One cell: the same change of the same row format was often made before.
+                FlexCell cell = cells[c1];
+                fn(cell);
+                to = cellChange(now, c1, cell);
+            } else {
+                std::copy(cells, cells + cols_, changed.begin());
+                for (int c = c1; c <= c2; ++c)
+                    fn(changed[size_t(c)]);
+                to = internRow(changed.data());
+            }
         }
         rowFormat_[size_t(r)] = to;
     }
