@@ -203,10 +203,7 @@ std::optional<vb::Currency> StartingBalance(const vb::RecordFile& file, const QD
 ResultRow MakeResultRow(const QString& account, const rec::TransRec& t, const QLocale& locale)
 {
     ResultRow row;
-    const QString status = t.Status.trimmed();
-    row.mark = status == QLatin1String("CL") ? ResultMark::Cleared
-        : status == QLatin1String("OP")    ? ResultMark::Open
-                                           : ResultMark::None;
+    row.mark = ResultMarkOf(t);
     auto& c = row.cells;
     c[0] = vb::Trim(account);
     if (row.mark == ResultMark::Cleared)
@@ -222,6 +219,14 @@ ResultRow MakeResultRow(const QString& account, const rec::TransRec& t, const QL
     else
         c[8] = vb::Currency::trySub(vb::Currency(), t.Amount, withdrawal) ? Money(withdrawal, locale) : kOverflow;
     return row;
+}
+
+ResultMark ResultMarkOf(const rec::TransRec& t)
+{
+    const QString status = t.Status.trimmed();
+    return status == QLatin1String("CL") ? ResultMark::Cleared
+        : status == QLatin1String("OP")  ? ResultMark::Open
+                                         : ResultMark::None;
 }
 
 void SearchTotals::add(vb::Currency amount)
