@@ -75,7 +75,7 @@ void frmLedgr1024::OpenTransBudget()
     }
 
     g->setRedraw(false);
-    auto rows = std::make_shared<budget::TransferRows>();
+    auto rows = std::make_shared<budget::BudTransRows>();
     rows->load(BudTransFile);
     BudTransShown = rows->count();
     const int r = BudTransShown + 1;
@@ -86,7 +86,7 @@ void frmLedgr1024::OpenTransBudget()
         mark = BudTransMarkFirst;
     g->setRows(std::max(r + 1, kTransferMinRows));
     // Texts are made when a row is shown or read.
-    g->SetRowMaker(1, BudTransShown, budget::TransferRowMaker(rows));
+    g->SetRowMaker(1, BudTransShown, budget::BudTransRowMaker(rows));
     PaintGridBlock(g, mark, mark, 0, g->Cols() - 1, colors::Highlight);
     BudTransMarkFirst = BudTransMarkLast = mark;
     KeepBudTransSel = 0;

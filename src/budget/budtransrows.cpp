@@ -4,7 +4,7 @@
 
 namespace budget {
 
-void TransferRows::load(const vb::RecordFile& trans)
+void BudTransRows::load(const vb::RecordFile& trans)
 {
     amounts_.clear();
     texts_ = {};
@@ -20,7 +20,7 @@ void TransferRows::load(const vb::RecordFile& trans)
     });
 }
 
-std::array<QString, 4> TransferRows::texts(int i) const
+std::array<QString, 4> BudTransRows::texts(int i) const
 {
     rec::BudTransRec t;
     texts_.get(i, t.Date, t.Description, t.Memo);
@@ -28,7 +28,7 @@ std::array<QString, 4> TransferRows::texts(int i) const
             vb::FormatCurrency(vb::Currency::fromRaw(amounts_[size_t(i)]))};
 }
 
-FlexRowMaker TransferRowMaker(std::shared_ptr<const TransferRows> rows)
+FlexRowMaker BudTransRowMaker(std::shared_ptr<const BudTransRows> rows)
 {
     return [rows = std::move(rows)](int r, FlexRowOut& out) {
         if (r < 1 || r > rows->count())

@@ -16,7 +16,7 @@
 
 namespace budget {
 
-class TransferRows
+class BudTransRows
 {
 public:
     // Reads the transfer file from record 1 up to the first "Deleted" record.
@@ -32,6 +32,6 @@ private:
 };
 
 // The list's rows made on demand: grid row r shows transfer row r - 1.
-FlexRowMaker TransferRowMaker(std::shared_ptr<const TransferRows> rows);
+FlexRowMaker BudTransRowMaker(std::shared_ptr<const BudTransRows> rows);
 
 } // namespace budget
