@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,14 @@ private:
 
     void append(Row& row, int f, const char* bytes, int width)
     {
+        // Most fields are mostly blank: the blanks at the end are skipped eight at a time.
+        constexpr uint64_t kEightBlanks = 0x2020202020202020ULL;
         int n = width;
+        for (uint64_t word; n >= 8; n -= 8) {
+            std::memcpy(&word, bytes + n - 8, 8);
+            if (word != kEightBlanks)
+                break;
+        }
         while (n > 0 && bytes[n - 1] == ' ')
             --n;
         text_.append(bytes, size_t(n));

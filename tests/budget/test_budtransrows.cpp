@@ -61,3 +61,26 @@ TEST(BudTransRows, TextsAsStoredUpToTheFirstFreeRecord)
     rows.load(trans);
     EXPECT_EQ(rows.count(), 0);
 }
+
+TEST(BudTransRows, AFreeRecordIsKnownByItsDescriptionWithBlanksAndNulsAroundItLeftOut)
+{
+    const std::vector<std::pair<QByteArray, bool>> cases{
+        {"Deleted", true},      {"  Deleted", true},    {QByteArray("\0Deleted\0", 9), true},
+        {"deleted", false},     {"Deleted x", false},   {QByteArray("Dele\0ted", 8), false},
+        {"Deleted.", false},    {"", false},
+    };
+    TempFolder folder;
+    for (const auto& [description, free] : cases) {
+        SCOPED_TRACE(description.toHex().toStdString());
+        rec::BudTransRec first = T("02/01/2024", "", "", 1);
+        first.Description.bytes.fill(' ');
+        std::memcpy(first.Description.bytes.data(), description.constData(), size_t(description.size()));
+        EXPECT_EQ(first.isDeleted(), free);
+        folder.write("trans Budget.Dat", first.encode() + T("02/02/2024", "next", "", 2).encode());
+        vb::RecordFile trans;
+        trans.open(folder.file("trans Budget.Dat"), rec::BudTransRecLen);
+        BudTransRows rows;
+        rows.load(trans);
+        EXPECT_EQ(rows.count(), free ? 0 : 2);
+    }
+}

@@ -131,3 +131,21 @@ TEST(SearchResults, TheMakerWritesTextsAndTheOpenMarksPictureOnlyWhenARowIsRead)
     EXPECT_EQ(grid.cell(2, 1)->pictureAlign, FlexPicAlignCenterCenter);
     EXPECT_EQ(grid.cell(3, 0)->text, ""); // the blank row after the results is the grid's own
 }
+
+TEST(SearchResults, TheMarkIsTheStatusWithBlanksAndNulsAroundItLeftOut)
+{
+    const std::vector<std::pair<QByteArray, ResultMark>> cases{
+        {QByteArray("CL  ", 4), ResultMark::Cleared}, {QByteArray(" OP ", 4), ResultMark::Open},
+        {QByteArray("\0CL\0", 4), ResultMark::Cleared}, {QByteArray("  OP", 4), ResultMark::Open},
+        {QByteArray("cl  ", 4), ResultMark::None},      {QByteArray("C L ", 4), ResultMark::None},
+        {QByteArray("CLX ", 4), ResultMark::None},      {QByteArray("O\0P ", 4), ResultMark::None},
+        {QByteArray("\0\0\0\0", 4), ResultMark::None},  {QByteArray("    ", 4), ResultMark::None},
+    };
+    for (const auto& [status, mark] : cases) {
+        SCOPED_TRACE(status.toHex().toStdString());
+        rec::TransRec t = Plain();
+        std::memcpy(t.Status.bytes.data(), status.constData(), 4);
+        EXPECT_EQ(ResultMarkOf(t), mark);
+        EXPECT_EQ(MakeResultRow("Main", t, QLocale()).mark, mark);
+    }
+}
