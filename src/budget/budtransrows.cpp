@@ -1,26 +1,17 @@
 #include "budget/budtransrows.h"
 
 #include "platform/vbnumbers.h"
-
-#include <cstring>
+#include "records/trimmedbytes.h"
 
 namespace budget {
 namespace {
 
-// The "Deleted" test of the record read from the bytes as its trimmed text reads them (blanks and
-// NULs around it do not count): making a text of 150 bytes for every record would cost more
-// than the rest of reading it.
+// The "Deleted" test of the record, read from its bytes: a text of 150 bytes for every record
+// would cost more than the rest of reading it.
 bool IsFree(const rec::BudTransRec& t)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
-    const auto& b = t.Description.bytes;
-    size_t first = 0, last = b.size();
-    while (first < last && blank(b[first]))
-        ++first;
-    while (last > first && blank(b[last - 1]))
-        --last;
     static const QByteArray deleted = rec::kDeleted.toLatin1();
-    return last - first == size_t(deleted.size()) && std::memcmp(b.data() + first, deleted.constData(), last - first) == 0;
+    return rec::TrimmedBytes(t.Description) == std::string_view(deleted.constData(), size_t(deleted.size()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
+#include "records/trimmedbytes.h"
 #include "records/typetable.h"
 
 #include <cmath>
@@ -221,21 +222,11 @@ ResultRow MakeResultRow(const QString& account, const rec::TransRec& t, const QL
     return row;
 }
 
-// Read from the bytes as the trimmed text reads them (blanks and NULs around the status do not
-// count): every match asks, and a text for each would cost more than the rest of its row.
+// Every match asks, and a text of the status for each would cost more than the rest of its row.
 ResultMark ResultMarkOf(const rec::TransRec& t)
 {
-    const auto& s = t.Status.bytes;
-    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
-    size_t first = 0, last = s.size();
-    while (first < last && blank(s[first]))
-        ++first;
-    while (last > first && blank(s[last - 1]))
-        --last;
-    if (last - first != 2)
-        return ResultMark::None;
-    const char a = s[first], b = s[first + 1];
-    return a == 'C' && b == 'L' ? ResultMark::Cleared : a == 'O' && b == 'P' ? ResultMark::Open : ResultMark::None;
+    const std::string_view status = rec::TrimmedBytes(t.Status);
+    return status == "CL" ? ResultMark::Cleared : status == "OP" ? ResultMark::Open : ResultMark::None;
 }
 
 void SearchTotals::add(vb::Currency amount)
