@@ -32,7 +32,7 @@ public:
         static_assert(sizeof...(N) == Fields, "one text for each field of the row");
         static_assert(((N <= 255) && ...), "a field's length is kept in a byte");
         Row row;
-        row.offset = uint32_t(text_.size());
+        row.offset = text_.size();
         int f = 0;
         (append(row, f++, fields.bytes.data(), N), ...);
         rows_.push_back(row);
@@ -51,7 +51,7 @@ public:
 
 private:
     struct Row {
-        uint32_t offset = 0; // into text_
+        size_t offset = 0; // into text_
         std::array<uint8_t, Fields> length{};
     };
 
