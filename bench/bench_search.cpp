@@ -1,6 +1,7 @@
 // A search as "Search" runs it, with the result grid and the summary filled: over "All" of ten
 // accounts of 32,767 transactions each (target well under 300 ms) and over one of them (under
-// 50 ms), with a payee criterion that one transaction in ten meets.
+// 50 ms), with a payee criterion that one transaction in ten meets; and over one account with
+// every criterion "Any", so that the result grid is filled to full size (32,767 results).
 #include "benchsupport.h"
 #include "platform/scriptedprompts.h"
 #include "reports/searchmatch.h"
@@ -36,7 +37,7 @@ void WriteAccounts(const QString& dataFolder)
     bank.write(banks);
 }
 
-void RunSearch(benchmark::State& state, int accountItem)
+void RunSearch(benchmark::State& state, int accountItem, const QString& payee = QStringLiteral("Payee 7"))
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("Data"));
@@ -48,9 +49,10 @@ void RunSearch(benchmark::State& state, int accountItem)
     benchsupport::OpenOwnDataSet(w, dir.path());
     w.OpenSearchForm();
     w.cmblstBankSrch->setListIndex(accountItem);
-    const int expected = (accountItem == 0 ? kAccounts : 1) * ((kRecords - 7) / 10 + 1); // k % 10 == 7
+    const int perAccount = payee == reports::kAny ? kRecords : (kRecords - 7) / 10 + 1; // k % 10 == 7
+    const int expected = (accountItem == 0 ? kAccounts : 1) * perAccount;
     for (auto _ : state) {
-        w.cmbDesc->setText(QStringLiteral("Payee 7"));
+        w.cmbDesc->setText(payee);
         w.cmdSearch_Click();
         QCoreApplication::processEvents();
     }
@@ -70,6 +72,12 @@ void BM_SearchOneAccount(benchmark::State& state)
     RunSearch(state, 1);
 }
 BENCHMARK(BM_SearchOneAccount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SearchOneAccountEveryRecord(benchmark::State& state)
+{
+    RunSearch(state, 1, reports::kAny);
+}
+BENCHMARK(BM_SearchOneAccountEveryRecord)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The share of the search over all accounts that reads the files and tests the records,
 // without the grids.

@@ -7,6 +7,7 @@
 #include "budget/budgetbatch.h"
 #include "budget/budgetedit.h"
 #include "budget/budtransfers.h"
+#include "budget/budtransrows.h"
 #include "ledger/datecheck.h"
 #include "mainwindow/gridcolors.h"
 #include "platform/prompts.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace Module1Ledgr;
 
@@ -73,27 +75,18 @@ void frmLedgr1024::OpenTransBudget()
     }
 
     g->setRedraw(false);
-    int r = 1;
-    BudTransFile.scan(1, BudTransFile.count(), [&](int, const char* bytes) {
-        const rec::BudTransRec t = rec::BudTransRec::decode(bytes);
-        if (t.isDeleted())
-            return false;
-        if (r + 1 > g->Rows())
-            g->setRows(r + 1);
-        g->setTextMatrix(r, 0, t.Date.str());
-        g->setTextMatrix(r, 1, t.Description.str());
-        g->setTextMatrix(r, 2, t.Memo.str());
-        g->setTextMatrix(r, 3, vb::FormatCurrency(t.Amount));
-        ++r;
-        return true;
-    });
-    BudTransShown = r - 1;
+    auto rows = std::make_shared<budget::BudTransRows>();
+    rows->load(BudTransFile);
+    BudTransShown = rows->count();
+    const int r = BudTransShown + 1;
     // The changed transfer stays marked after a change; a remembered row the list no longer
     // shows gives way to the last transfer.
     int mark = r - 1;
     if (KeepBudTransSel != 0 && BudTransMarkFirst >= 1 && BudTransMarkFirst <= BudTransShown)
         mark = BudTransMarkFirst;
     g->setRows(std::max(r + 1, kTransferMinRows));
+    // Texts are made when a row is shown or read.
+    g->SetRowMaker(1, BudTransShown, budget::BudTransRowMaker(rows));
     PaintGridBlock(g, mark, mark, 0, g->Cols() - 1, colors::Highlight);
     BudTransMarkFirst = BudTransMarkLast = mark;
     KeepBudTransSel = 0;

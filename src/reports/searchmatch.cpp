@@ -4,6 +4,7 @@
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
+#include "records/trimmedbytes.h"
 #include "records/typetable.h"
 
 #include <cmath>
@@ -203,10 +204,7 @@ std::optional<vb::Currency> StartingBalance(const vb::RecordFile& file, const QD
 ResultRow MakeResultRow(const QString& account, const rec::TransRec& t, const QLocale& locale)
 {
     ResultRow row;
-    const QString status = t.Status.trimmed();
-    row.mark = status == QLatin1String("CL") ? ResultMark::Cleared
-        : status == QLatin1String("OP")    ? ResultMark::Open
-                                           : ResultMark::None;
+    row.mark = ResultMarkOf(t);
     auto& c = row.cells;
     c[0] = vb::Trim(account);
     if (row.mark == ResultMark::Cleared)
@@ -222,6 +220,13 @@ ResultRow MakeResultRow(const QString& account, const rec::TransRec& t, const QL
     else
         c[8] = vb::Currency::trySub(vb::Currency(), t.Amount, withdrawal) ? Money(withdrawal, locale) : kOverflow;
     return row;
+}
+
+// Every match asks, and a text of the status for each would cost more than the rest of its row.
+ResultMark ResultMarkOf(const rec::TransRec& t)
+{
+    const std::string_view status = rec::TrimmedBytes(t.Status);
+    return status == "CL" ? ResultMark::Cleared : status == "OP" ? ResultMark::Open : ResultMark::None;
 }
 
 void SearchTotals::add(vb::Currency amount)

@@ -71,6 +71,8 @@ struct ResultRow {
     ResultMark mark = ResultMark::None;
 };
 ResultRow MakeResultRow(const QString& account, const rec::TransRec& t, const QLocale& locale);
+// The mark a record's status gives its result row.
+ResultMark ResultMarkOf(const rec::TransRec& t);
 
 // Counts and sums of the results: an amount above 0 is a deposit, any other a withdrawal.
 struct SearchTotals {

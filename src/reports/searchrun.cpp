@@ -10,8 +10,10 @@
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
 #include "reports/searchmatch.h"
+#include "reports/searchresults.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace Module1Ledgr;
 
@@ -21,12 +23,6 @@ const QStringList kResultTitles{"Account", "Cleared", "Type", "Date", "Descripti
                                 "Memo", "Deposit", " Withdrawal"};
 constexpr int kResultStartRows = 15;
 const QColor kClearedDateColor = vb::FromVbColor(0xFF0000);
-
-struct Found {
-    int bankNum = 0;
-    int recNum = 0;
-    reports::ResultRow row;
-};
 
 } // namespace
 
@@ -89,11 +85,10 @@ void frmLedgr1024::cmdSearch_Click()
     else if (chosen > 0)
         items.push_back(chosen);
 
-    std::vector<Found> found;
+    auto found = std::make_shared<reports::SearchResults>();
     reports::SearchTotals totals;
     std::optional<vb::Currency> startingBalance;
     QStringList notSearched;
-    const QLocale locale(QLocale().name());
     for (int item : items) {
         const int bankNum = cmblstBankSrch->ItemData(item);
         if (bankNum < 1 || bankNum > BankFile.count())
@@ -107,19 +102,20 @@ void frmLedgr1024::cmdSearch_Click()
             notSearched << name;
             continue;
         }
+        found->startAccount(bankNum, name);
         reports::ScanAccount(file, c, [&](int recNum, const rec::TransRec& t) {
-            found.push_back({bankNum, recNum, reports::MakeResultRow(name, t, locale)});
+            found->add(recNum, t);
             totals.add(t.Amount);
         });
         if (statementDate)
             startingBalance = reports::StartingBalance(file, *statementDate);
     }
 
-    SrchCount = int(found.size());
+    SrchCount = found->count();
     SrchRecNums.assign(1, 0);
     SrchBankNums.assign(1, 0);
-    SrchRecNums.reserve(found.size() + 1);
-    SrchBankNums.reserve(found.size() + 1);
+    SrchRecNums.reserve(size_t(SrchCount) + 1);
+    SrchBankNums.reserve(size_t(SrchCount) + 1);
 
     g->setRedraw(false);
     g->Clear();
@@ -129,23 +125,16 @@ void frmLedgr1024::cmdSearch_Click()
         g->setTextMatrix(0, col, kResultTitles[col]);
     // A blank row always follows the last result.
     g->setRows(std::max(kResultStartRows, SrchCount + 2));
+    // Texts and the open mark's picture are made when a row is shown or read.
+    g->SetRowMaker(1, SrchCount, reports::SearchResultMaker(found, UnChecked));
     for (int r = 1; r <= SrchCount; ++r) {
-        const Found& f = found[size_t(r - 1)];
-        SrchRecNums.push_back(f.recNum);
-        SrchBankNums.push_back(f.bankNum);
-        for (int col = 0; col < 9; ++col)
-            if (!f.row.cells[size_t(col)].isEmpty())
-                g->setTextMatrix(r, col, f.row.cells[size_t(col)]);
-        if (f.row.mark == reports::ResultMark::None)
+        SrchRecNums.push_back(found->recNum(r - 1));
+        SrchBankNums.push_back(found->bankNum(r - 1));
+        if (found->mark(r - 1) != reports::ResultMark::Cleared)
             continue;
         g->setRow(r);
         g->setCol(1);
-        if (f.row.mark == reports::ResultMark::Cleared) {
-            g->setCellForeColor(kClearedDateColor);
-        } else {
-            g->setCellPicture(UnChecked);
-            g->setCellPictureAlignment(FlexPicAlignCenterCenter);
-        }
+        g->setCellForeColor(kClearedDateColor);
     }
     FinishGridRows(g);
     g->setRedraw(true);
