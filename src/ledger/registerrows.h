@@ -4,11 +4,11 @@
 
 #include "platform/recordfile.h"
 #include "records/ledgerrecords.h"
+#include "records/packedtexts.h"
 
 #include <QLocale>
 #include <array>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace ledger {
@@ -64,19 +64,15 @@ public:
     QString balanceText(int i) const;
 
 private:
-    // The six shown text fields, in record order of this list.
-    static constexpr int kFields = 6;
     struct Packed {
         int64_t amount = 0;
         int64_t balance = 0;
-        uint32_t offset = 0; // into text_
-        std::array<uint8_t, kFields> length{};
         ClearMark mark = ClearMark::None;
     };
-    bool sameRow(const Packed& a, const std::string& textA, const Packed& b) const;
 
     std::vector<Packed> rows_;
-    std::string text_; // the fields' bytes, trailing blanks cut
+    // Type, date, description, category, memo and date cleared of each row.
+    rec::PackedTexts<6> texts_;
     int startRec_ = 1;
     vb::Currency opening_;
     bool overflow_ = false;

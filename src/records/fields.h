@@ -92,20 +92,6 @@ struct SizeCounter {
     template <class T> void operator()(const T&) { bytes += FieldSize<T>::value; }
 };
 
-// Finds where a field lies in the stored record, for scans that read a few fields only:
-// record.visitFields(finder) with target the field's address gives its byte offset in found.
-struct OffsetFinder {
-    const void* target = nullptr;
-    int bytes = 0;
-    int found = -1;
-    template <class T> void operator()(const T& field)
-    {
-        if (static_cast<const void*>(&field) == target)
-            found = bytes;
-        bytes += FieldSize<T>::value;
-    }
-};
-
 // Mixin giving a record its byte codec from its visitFields list.
 template <class R, int Length>
 struct Record {

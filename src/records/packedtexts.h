@@ -49,6 +49,19 @@ public:
         (restore(row, f++, at, fields.bytes.data(), N), ...);
     }
 
+    // Whether row i holds the same bytes as row j of other.
+    bool sameRow(int i, const PackedTexts& other, int j) const
+    {
+        const Row& a = rows_[size_t(i)];
+        const Row& b = other.rows_[size_t(j)];
+        if (a.length != b.length)
+            return false;
+        size_t n = 0;
+        for (uint8_t len : a.length)
+            n += len;
+        return text_.compare(a.offset, n, other.text_, b.offset, n) == 0;
+    }
+
 private:
     struct Row {
         size_t offset = 0; // into text_

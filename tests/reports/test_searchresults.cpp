@@ -122,14 +122,14 @@ TEST(SearchResults, TheMakerWritesTextsAndTheOpenMarksPictureOnlyWhenARowIsRead)
     grid.setCols(9);
     grid.setRowMaker(1, results->count(), SearchResultMaker(results, unchecked));
     EXPECT_EQ(grid.pendingRows(), 2);
-    EXPECT_EQ(grid.cell(1, 4)->text, "Corner Grocer");
-    EXPECT_EQ(grid.cell(1, 1)->text, "02/29/24");
+    EXPECT_EQ(grid.text(1, 4), "Corner Grocer");
+    EXPECT_EQ(grid.text(1, 1), "02/29/24");
     EXPECT_EQ(grid.cell(1, 1)->picture, 0);
     EXPECT_TRUE(grid.isRowPending(2));
-    EXPECT_EQ(grid.cell(2, 1)->text, "");
+    EXPECT_EQ(grid.text(2, 1), "");
     EXPECT_EQ(grid.picture(grid.cell(2, 1)->picture).cacheKey(), unchecked.cacheKey());
     EXPECT_EQ(grid.cell(2, 1)->pictureAlign, FlexPicAlignCenterCenter);
-    EXPECT_EQ(grid.cell(3, 0)->text, ""); // the blank row after the results is the grid's own
+    EXPECT_EQ(grid.text(3, 0), ""); // the blank row after the results is the grid's own
 }
 
 TEST(SearchResults, TheMarkIsTheStatusWithBlanksAndNulsAroundItLeftOut)
