@@ -7,7 +7,7 @@
 // transactions each, the first of them the start account; the tip of the day is switched off in
 // the user's settings, as a user does, so nothing waits for an answer. The window system is the
 // one QT_QPA_PLATFORM names (offscreen unless set). "peak_MiB" is the child's peak resident
-// memory.
+// memory. Read the median rows.
 #include "benchsupport.h"
 #include "platform/settingsstore.h"
 #include "records/geninforec.h"
@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -145,19 +147,31 @@ ChildRun RunProgram(const QTemporaryDir& dir)
     return run;
 }
 
+// The program folder of each case, laid out once for all its repetitions.
+const QTemporaryDir* ProgramFolder(int records, int accounts)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir>& dir = folders[{records, accounts}];
+    if (!dir) {
+        const QString shipped = benchsupport::FindShippedAppFolder();
+        auto made = std::make_unique<QTemporaryDir>();
+        if (shipped.isEmpty() || !MakeProgramFolder(shipped, *made, accounts, records))
+            return nullptr;
+        dir = std::move(made);
+    }
+    return dir.get();
+}
+
 void BM_StartToFirstFrame(benchmark::State& state)
 {
-    const int records = int(state.range(0));
-    const int accounts = int(state.range(1));
-    const QString shipped = benchsupport::FindShippedAppFolder();
-    QTemporaryDir dir;
-    if (shipped.isEmpty() || !MakeProgramFolder(shipped, dir, accounts, records)) {
+    const QTemporaryDir* dir = ProgramFolder(int(state.range(0)), int(state.range(1)));
+    if (!dir) {
         state.SkipWithError("could not lay out a program folder");
         return;
     }
     long peakKiB = 0;
     for (auto _ : state) {
-        const ChildRun run = RunProgram(dir);
+        const ChildRun run = RunProgram(*dir);
         if (!run.error.isEmpty()) {
             state.SkipWithError(run.error.toStdString().c_str());
             break;
@@ -174,7 +188,11 @@ BENCHMARK(BM_StartToFirstFrame)
     ->Args({32767, 10})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
+    // One start a run, the median of many: a start is long enough to stand alone, and a busy
+    // machine slows some of them down.
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
