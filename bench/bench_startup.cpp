@@ -27,29 +27,6 @@ namespace {
 const QString DataFolder = QStringLiteral("Data");
 const QString ImagesFolder = QStringLiteral("1024 x 768 Images");
 
-QString FindShippedAppFolder()
-{
-    const QDir exeDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {exeDir.filePath("app"), exeDir.filePath("../app")}) {
-        if (QDir(candidate).exists(DataFolder))
-            return QDir(candidate).absolutePath();
-    }
-    return {};
-}
-
-bool CopyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDir source(from);
-    bool ok = true;
-    for (const QString& name : source.entryList(QDir::Files)) {
-        const QString target = QDir(to).filePath(name);
-        QFile::remove(target);
-        ok = QFile::copy(source.filePath(name), target) && ok;
-    }
-    return ok;
-}
-
 class PaintWatcher : public QObject {
 public:
     bool painted = false;
@@ -63,13 +40,13 @@ public:
 
 void BM_MainWindowFirstFrame(benchmark::State& state)
 {
-    const QString shipped = FindShippedAppFolder();
+    const QString shipped = benchsupport::FindShippedAppFolder();
     if (shipped.isEmpty()) {
         state.SkipWithError("no program folder with a Data folder beside the benchmark");
         return;
     }
     QTemporaryDir program;
-    CopyFolder(QDir(shipped).filePath(ImagesFolder), program.filePath(ImagesFolder));
+    benchsupport::CopyFolder(QDir(shipped).filePath(ImagesFolder), program.filePath(ImagesFolder));
 
     vb::ScriptedPrompts prompts;
     vb::PromptsInstaller installer(prompts);
@@ -79,7 +56,7 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QDir(program.filePath(DataFolder)).removeRecursively();
-        if (!CopyFolder(QDir(shipped).filePath(DataFolder), program.filePath(DataFolder))) {
+        if (!benchsupport::CopyFolder(QDir(shipped).filePath(DataFolder), program.filePath(DataFolder))) {
             state.SkipWithError("could not copy the shipped data");
             break;
         }

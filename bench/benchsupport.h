@@ -8,6 +8,7 @@
 #include "records/ledgerrecords.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -97,6 +98,54 @@ inline void WriteMainAccount(const QString& dataFolder, int records)
     QFile trans(dataFolder + rec::TransFileName(QStringLiteral("Main")));
     trans.open(QIODevice::WriteOnly);
     trans.write(all);
+}
+
+// Writes a bank-account file of `accounts` checking accounts, "Main" first and then "Account 2"
+// on, each with a transaction file of `records` records made by BenchTrans. False when a file
+// could not be written.
+inline bool WriteAccounts(const QString& dataFolder, int accounts, int records)
+{
+    QByteArray all;
+    all.reserve(qsizetype(records) * rec::TransRecLen);
+    for (int k = 1; k <= records; ++k)
+        all += BenchTrans(k).encode();
+    QByteArray banks;
+    bool ok = true;
+    for (int a = 1; a <= accounts; ++a) {
+        const QString name = a == 1 ? QStringLiteral("Main") : QStringLiteral("Account %1").arg(a);
+        banks += BenchBank(a, name).encode();
+        QFile trans(dataFolder + rec::TransFileName(name));
+        ok = trans.open(QIODevice::WriteOnly) && trans.write(all) == all.size() && ok;
+    }
+    QFile bank(dataFolder + QStringLiteral("BankAcctName.Dat"));
+    return bank.open(QIODevice::WriteOnly) && bank.write(banks) == banks.size() && ok;
+}
+
+// The program folder the build lays out: "app" beside the benchmark (or beside its parent
+// folder), the one holding a Data folder; empty when there is none.
+inline QString FindShippedAppFolder()
+{
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {exeDir.filePath("app"), exeDir.filePath("../app")}) {
+        if (QDir(candidate).exists(QStringLiteral("Data")))
+            return QDir(candidate).absolutePath();
+    }
+    return {};
+}
+
+// Copies the files of a folder (not its subfolders) into `to`, made when missing, replacing
+// files of the same name. False when a file could not be copied.
+inline bool CopyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDir source(from);
+    bool ok = true;
+    for (const QString& name : source.entryList(QDir::Files)) {
+        const QString target = QDir(to).filePath(name);
+        QFile::remove(target);
+        ok = QFile::copy(source.filePath(name), target) && ok;
+    }
+    return ok;
 }
 
 } // namespace benchsupport

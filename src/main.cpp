@@ -1,3 +1,4 @@
+#include "mainwindow/firstframeexit.h"
 #include "mainwindow/frmLedgr1024.h"
 #include "mainwindow/frmstart.h"
 #include "platform/fonts.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     vb::App::SetTitle(QStringLiteral("Quillby"));
     QApplication::setApplicationName(QStringLiteral("Quillby"));
     QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
+
+    mainwin::ArmFirstFrameExit();
 
     frmStart start;
     if (start.Form_Load() != frmStart::Outcome::Started)

@@ -29,11 +29,14 @@ bool TakesCommonFont(ControlKind kind)
     }
 }
 
+// One font change, not three: each change is resolved and sent to the control and its children.
 void SetArialBold(QWidget* w, float points)
 {
-    vb::SetFontName(w, QStringLiteral("Arial"));
-    vb::SetFontSize(w, points);
-    vb::SetFontBold(w, true);
+    QFont f = w->font();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    w->setFont(f);
 }
 
 // The pane headings.

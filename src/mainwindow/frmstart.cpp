@@ -3,12 +3,16 @@
 #include "mainwindow/frmLedgr1024.h"
 #include "mainwindow/frmtip.h"
 #include "mainwindow/module1ledgr.h"
+#include "mainwindow/startsettings.h"
+#include "mainwindow/themetable.h"
+#include "platform/pictures.h"
 #include "platform/prompts.h"
 #include "platform/recordcommit.h"
 #include "platform/system.h"
 #include "platform/vbnumbers.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
+#include "records/geninforec.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -45,6 +49,19 @@ bool ScreenLargeEnough()
     const double across = vb::RoundHalfEven(vb::Screen::Width() / vb::Screen::TwipsPerPixelX());
     const double down = vb::RoundHalfEven(vb::Screen::Height() / vb::Screen::TwipsPerPixelY());
     return across >= 800 && down >= 600;
+}
+
+// The main window's pictures are read on another thread while it builds its controls; its
+// theme comes from the settings record, read here as the window will read it.
+void ReadMainWindowPicturesAhead(const QString& appPath)
+{
+    QFile file(rec::GenInfoPath(appPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.read(rec::GenInfoRecLen);
+    bytes.append(QByteArray(rec::GenInfoRecLen - bytes.size(), '\0')); // a short record reads as zero bytes
+    const QString theme = mainwin::ReadStartSettings(rec::GenInfoRec::decode(bytes)).theme;
+    vb::ReadPicturesAhead(themes::MainWindowPictureFiles(appPath, theme));
 }
 
 } // namespace
@@ -131,8 +148,10 @@ frmStart::Outcome frmStart::Form_Load()
     // written there; the main window says what is wrong with the folder.
     RecoverUnfinishedSave(dataFolder);
 
+    ReadMainWindowPicturesAhead(Module1Ledgr::AppPath);
     m_main = new frmLedgr1024();
     m_main->Form_Load();
+    vb::ForgetPicturesReadAhead();
     if (m_main)
         m_main->show();
 

@@ -93,4 +93,15 @@ const std::array<WindowPicture, WindowPictureCount>& WindowPictures()
     return pictures;
 }
 
+QStringList MainWindowPictureFiles(const QString& appPath, const QString& theme)
+{
+    const QString folder = ImageFolder(appPath);
+    QStringList files;
+    for (const PaneFamily& family : PaneFamilies())
+        files << folder + ThemePictureFile(family.prefix, theme);
+    for (const WindowPicture& picture : WindowPictures())
+        files << folder + QLatin1String(picture.file);
+    return files;
+}
+
 } // namespace themes

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -55,5 +56,9 @@ struct WindowPicture {
 };
 constexpr int WindowPictureCount = 18;
 const std::array<WindowPicture, WindowPictureCount>& WindowPictures();
+
+// Every file the main window reads its pictures from in that theme: the pane pictures, then
+// the window bitmaps.
+QStringList MainWindowPictureFiles(const QString& appPath, const QString& theme);
 
 } // namespace themes

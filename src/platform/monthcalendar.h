@@ -9,6 +9,10 @@
 //   LostFocus        the focus left the calendar, or the calendar was hidden while it held
 //                    the focus (also when a pick hides it); raised once per focus.
 // Moving the focus onto a calendar does not make a box validate (CausesValidation off).
+//
+// A window holds many calendars of which the user opens few, and a month view is costly to
+// build: each calendar makes its month view when it is first shown or its view is asked for,
+// and until then keeps its date and its title colour.
 #pragma once
 
 #include <QDate>
@@ -44,7 +48,7 @@ public:
     bool HasFocus() const { return m_hasFocus; }
 
     // Title background colour, &HBBGGRR.
-    uint32_t TitleBackColor() const { return m_titleBack; }
+    uint32_t TitleBackColor() const;
     void setTitleBackColor(uint32_t bgr);
 
     // Selects the date and raises DateClick, as the user's click on that day does.
@@ -54,7 +58,10 @@ public:
     // geometry no form keeps in twips).
     void placeBeside(const QWidget* box, CalendarSide side, int gapPx = 4);
 
-    QCalendarWidget* calendar() const { return m_cal; }
+    // The month view, made now if it was not yet.
+    QCalendarWidget* calendar() const;
+
+    QSize sizeHint() const override;
 
 signals:
     void DateClick(const QDate& DateClicked);
@@ -63,10 +70,13 @@ signals:
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool holds(const QWidget* w) const;
+    void applyTitleBackColor() const;
 
-    QCalendarWidget* m_cal;
-    QWidget* m_titleBar = nullptr;
-    uint32_t m_titleBack = 0;
+    mutable QCalendarWidget* m_cal = nullptr;
+    mutable QWidget* m_titleBar = nullptr;
+    QDate m_value; // the date while there is no month view
+    mutable uint32_t m_titleBack = 0;
+    bool m_titleBackSet = false; // false: the title keeps the colour of the window's palette
     bool m_hasFocus = false;
 };
 

@@ -1,4 +1,5 @@
 #include "mainwindow/frmstart.h"
+#include "mainwindow/firstframeexit.h"
 #include "mainwindow/frmLedgr1024.h"
 #include "mainwindow/frmtip.h"
 #include "mainwindow/module1ledgr.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -307,6 +309,34 @@ TEST_F(FrmStart, UnfinishedSaveIsUndoneBeforeTheDataIsOpenedAndSaidOnce)
     prompts.clearLog();
     frmStart::RecoverUnfinishedSave(app.file("Data"));
     EXPECT_EQ(boxesWithText(Undone), 0);
+}
+
+// The start-up benchmark's seam: only with QB_EXIT_AFTER_FIRST_FRAME=1 does the program say
+// that the main window's first frame is painted, and then close the window.
+TEST_F(FrmStart, FirstFrameExitOnlyWhenAsked)
+{
+    storeTipsOption("0");
+    for (const char* value : {"0", "1"}) {
+        SCOPED_TRACE(value);
+        setenv("QB_EXIT_AFTER_FIRST_FRAME", value, 1);
+        mainwin::ArmFirstFrameExit();
+        testing::internal::CaptureStdout();
+        frmStart start(locks.path());
+        ASSERT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+        frmLedgr1024* main = start.mainWindow();
+        const int rounds = value[0] == '1' ? 250 : 10; // long enough for a frame to be painted
+        for (int waited = 0; waited < rounds && main->isVisible(); ++waited)
+            QTest::qWait(20);
+        const std::string said = testing::internal::GetCapturedStdout();
+        if (value[0] == '1') {
+            EXPECT_EQ(said, "first frame painted\n");
+            EXPECT_FALSE(main->isVisible()) << "closed after its first frame";
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_TRUE(main->isVisible());
+        }
+    }
+    unsetenv("QB_EXIT_AFTER_FIRST_FRAME");
 }
 
 } // namespace

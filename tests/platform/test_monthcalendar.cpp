@@ -1,6 +1,7 @@
 #include "platform/monthcalendar.h"
 
 #include "platform/combobox.h"
+#include "platform/twips.h"
 
 #include <QCalendarWidget>
 #include <QSignalSpy>
@@ -156,6 +157,40 @@ TEST_F(MonthCalendarTest, TitleBackColour)
     auto* bar = cal->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->palette().color(bar->backgroundRole()), QColor(255, 255, 225));
+}
+
+// A calendar of a window being built makes its month view when first shown: until then it keeps
+// the date and title colour set, and its size hint is the one its month view gives it.
+TEST(MonthCalendar, KeepsWhatIsSetUntilItsMonthViewIsMade)
+{
+    QWidget window;
+    window.resize(600, 500);
+    auto* plain = new MonthCalendar(&window);
+    auto* cal = new MonthCalendar(&window);
+    EXPECT_EQ(cal->Value(), QDate::currentDate());
+    EXPECT_EQ(cal->TitleBackColor(), plain->TitleBackColor());
+    const QSize hint = cal->sizeHint();
+    cal->setValue(QDate(2023, 11, 20));
+    cal->setTitleBackColor(0x80FF00);
+    EXPECT_EQ(cal->Value(), QDate(2023, 11, 20));
+    EXPECT_EQ(cal->findChild<QCalendarWidget*>(), nullptr) << "no month view before it is needed";
+
+    window.show();
+    cal->Show();
+    ASSERT_NE(cal->findChild<QCalendarWidget*>(), nullptr);
+    EXPECT_EQ(cal->calendar()->selectedDate(), QDate(2023, 11, 20));
+    EXPECT_EQ(cal->calendar()->monthShown(), 11);
+    EXPECT_EQ(cal->TitleBackColor(), 0x80FF00u);
+    auto* bar = cal->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->palette().color(bar->backgroundRole()), QColor(0, 255, 128));
+    EXPECT_EQ(cal->sizeHint(), hint);
+    EXPECT_EQ(cal->size(), hint) << "a calendar nothing sized takes its size hint when shown";
+
+    plain->Show();
+    auto* plainBar = plain->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    ASSERT_NE(plainBar, nullptr);
+    EXPECT_EQ(vb::ToVbColor(plainBar->palette().color(plainBar->backgroundRole())), plain->TitleBackColor());
 }
 
 TEST(MonthCalendar, PlacedBesideItsBox)

@@ -236,6 +236,30 @@ TEST(SystemPictures, JpegAndBmpLoadAndBadFilesGiveNullPictures)
     EXPECT_TRUE(LoadPicture(QString()).isNull());
 }
 
+// A picture read ahead serves the first load of its file only: a later load, or one after the
+// pictures read ahead were dropped, reads the file as it is then.
+TEST(SystemPictures, ReadAheadServesTheFirstLoadOnly)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, Qt::GlobalColor colour) {
+        QImage image(10, 6, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(dir.filePath(name), "BMP");
+    };
+    const auto colourOf = [&](const char* name) { return LoadPicture(dir.filePath(name)).toImage().pixelColor(2, 2); };
+    ASSERT_TRUE(write("a.bmp", Qt::red) && write("b.bmp", Qt::green));
+
+    ReadPicturesAhead({dir.filePath("a.bmp"), dir.filePath("b.bmp"), dir.filePath("missing.bmp")});
+    EXPECT_EQ(colourOf("a.bmp"), QColor(Qt::red));
+    EXPECT_TRUE(LoadPicture(dir.filePath("missing.bmp")).isNull());
+    ASSERT_TRUE(write("a.bmp", Qt::blue));
+    EXPECT_EQ(colourOf("a.bmp"), QColor(Qt::blue)) << "read again once the one read ahead was taken";
+
+    ForgetPicturesReadAhead();
+    ASSERT_TRUE(write("b.bmp", Qt::yellow));
+    EXPECT_EQ(colourOf("b.bmp"), QColor(Qt::yellow)) << "nothing read ahead outlives the drop";
+}
+
 TEST(Fonts, WindowsFontNamesResolveToTheShippedFonts)
 {
     InstallFontSubstitutions();
