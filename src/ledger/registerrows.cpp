@@ -74,37 +74,47 @@ int RegisterRows::load(const vb::RecordFile& trans, int startRec)
     });
     const vb::Currency opening = balance;
 
-    std::vector<Packed> rows;
+    std::vector<int64_t> amounts;
+    std::vector<ClearMark> marks;
+    std::vector<int64_t> blockStarts;
     rec::PackedTexts<6> texts;
     const size_t count = size_t(std::max(trans.count() - startRec + 1, 0));
-    rows.reserve(count);
+    amounts.reserve(count);
+    marks.reserve(count);
+    blockStarts.reserve(count / kBlock + 1);
     texts.reserve(count, 48);
     int overflowFrom = overflow ? 0 : -1;
     trans.scan(startRec, trans.count(), [&](int, const char* bytes) {
         const rec::TransRec t = rec::TransRec::decode(bytes);
         texts.add(t.Type, t.Date, t.Description, t.BudName, t.Memo, t.DateClear);
+        if (amounts.size() % kBlock == 0)
+            blockStarts.push_back(balance.raw());
         if (!overflow && !vb::Currency::tryAdd(balance, t.Amount, balance)) {
             overflow = true;
-            overflowFrom = int(rows.size());
+            overflowFrom = int(amounts.size());
         }
-        rows.push_back({t.Amount.raw(), overflow ? 0 : balance.raw(), MarkOf(t)});
+        amounts.push_back(t.Amount.raw());
+        marks.push_back(MarkOf(t));
         return true;
     });
 
     // The first row whose texts changed: compared field by field with the rows held before.
+    // With the same opening balance, equal amounts give equal balances.
     int changed = 0;
-    const bool sameStart = startRec == startRec_ && overflow == overflow_ && (!overflow || overflowFrom == overflowFrom_);
+    const bool sameStart = startRec == startRec_ && opening == opening_ && overflow == overflow_ &&
+                           (!overflow || overflowFrom == overflowFrom_);
     if (sameStart) {
-        const int common = int(std::min(rows.size(), rows_.size()));
+        const int common = int(std::min(amounts.size(), amounts_.size()));
         const auto same = [&](int i) {
-            const Packed& a = rows_[size_t(i)];
-            const Packed& b = rows[size_t(i)];
-            return a.amount == b.amount && a.balance == b.balance && a.mark == b.mark && texts_.sameRow(i, texts, i);
+            return amounts_[size_t(i)] == amounts[size_t(i)] && marks_[size_t(i)] == marks[size_t(i)] &&
+                   texts_.sameRow(i, texts, i);
         };
         while (changed < common && same(changed))
             ++changed;
     }
-    rows_.swap(rows);
+    amounts_.swap(amounts);
+    marks_.swap(marks);
+    blockStarts_.swap(blockStarts);
     texts_ = std::move(texts);
     startRec_ = startRec;
     opening_ = opening;
@@ -113,17 +123,26 @@ int RegisterRows::load(const vb::RecordFile& trans, int startRec)
     return changed;
 }
 
+vb::Currency RegisterRows::balance(int i) const
+{
+    // Rows before the first overflow never left the money range, so their sums are exact.
+    int64_t sum = blockStarts_[size_t(i / kBlock)];
+    for (int k = i / kBlock * kBlock; k <= i; ++k)
+        sum += amounts_[size_t(k)];
+    return vb::Currency::fromRaw(sum);
+}
+
 RegisterRow RegisterRows::row(int i) const
 {
-    const Packed& p = rows_[size_t(i)];
     rec::TransRec t;
     texts_.get(i, t.Type, t.Date, t.Description, t.BudName, t.Memo, t.DateClear);
-    t.Amount = vb::Currency::fromRaw(p.amount);
+    t.Amount = amount(i);
     RegisterRow r;
     r.recNum = startRec_ + i;
-    r.mark = p.mark;
+    r.mark = mark(i);
     FillRowTexts(t, locale_, r);
-    r.balance = vb::Currency::fromRaw(p.balance);
+    const bool overflowed = overflow_ && i >= overflowFrom_;
+    r.balance = overflowed ? vb::Currency() : balance(i);
     r.cells[8] = balanceText(i);
     return r;
 }
@@ -132,7 +151,7 @@ QString RegisterRows::balanceText(int i) const
 {
     if (overflow_ && i >= overflowFrom_)
         return QStringLiteral("Overflow");
-    return vb::FormatCurrency(vb::Currency::fromRaw(rows_[size_t(i)].balance), locale_);
+    return vb::FormatCurrency(balance(i), locale_);
 }
 
 RegisterFill FillRegister(const vb::RecordFile& trans, int startRec,

@@ -13,7 +13,7 @@
 
 namespace ledger {
 
-enum class ClearMark { None, Cleared, Open };
+enum class ClearMark : uint8_t { None, Cleared, Open };
 
 struct RegisterRow {
     int recNum = 0;
@@ -50,7 +50,7 @@ public:
     // mark or balance), count() when none: the rows above it are unchanged.
     int load(const vb::RecordFile& trans, int startRec);
 
-    int count() const { return int(rows_.size()); }
+    int count() const { return int(amounts_.size()); }
     int startRec() const { return startRec_; }
     vb::Currency opening() const { return opening_; }
     // A balance left the money range; rows from there on show "Overflow" as balance.
@@ -58,19 +58,20 @@ public:
 
     // Row i (0 = the record at the view start), texts made now.
     RegisterRow row(int i) const;
-    ClearMark mark(int i) const { return rows_[size_t(i)].mark; }
-    vb::Currency amount(int i) const { return vb::Currency::fromRaw(rows_[size_t(i)].amount); }
+    ClearMark mark(int i) const { return marks_[size_t(i)]; }
+    vb::Currency amount(int i) const { return vb::Currency::fromRaw(amounts_[size_t(i)]); }
     // The balance column's text of row i.
     QString balanceText(int i) const;
 
 private:
-    struct Packed {
-        int64_t amount = 0;
-        int64_t balance = 0;
-        ClearMark mark = ClearMark::None;
-    };
+    // The balance of a row before the first overflow: the balance before its block of rows
+    // plus the amounts of the block up to it.
+    vb::Currency balance(int i) const;
+    static constexpr int kBlock = 64;
 
-    std::vector<Packed> rows_;
+    std::vector<int64_t> amounts_;
+    std::vector<ClearMark> marks_;
+    std::vector<int64_t> blockStarts_; // the balance before each block of kBlock rows
     // Type, date, description, category, memo and date cleared of each row.
     rec::PackedTexts<6> texts_;
     int startRec_ = 1;

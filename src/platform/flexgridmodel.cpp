@@ -86,7 +86,7 @@ bool FlexGridData::setRows(int n)
         pending_.resize(size_t(n), 0);
     }
     rowFormat_.resize(size_t(n), 0);
-    texts_.resize(size_t(n));
+    dropTexts(n, rows_ - 1);
     rowHeights_.resize(size_t(n), -1);
     rows_ = n;
     return true;
@@ -117,13 +117,16 @@ bool FlexGridData::setCols(int n)
         }
         for (uint32_t& f : rowFormat_)
             f = f < moved.size() ? moved[f] : 0;
-        for (int r = 0; r < rows_; ++r) {
-            if (QString* old = rowTexts(r)) {
-                auto texts = std::make_unique<QString[]>(size_t(n));
-                for (int c = 0; c < keep; ++c)
-                    texts[size_t(c)] = std::move(old[c]);
-                texts_[size_t(r)] = n > 0 ? std::move(texts) : nullptr;
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (n == 0) {
+                it = texts_.erase(it);
+                continue;
             }
+            auto texts = std::make_unique<QString[]>(size_t(n));
+            for (int c = 0; c < keep; ++c)
+                texts[size_t(c)] = std::move(it->second[size_t(c)]);
+            it->second = std::move(texts);
+            ++it;
         }
     }
     colWidths_.resize(size_t(n), -1);
@@ -137,8 +140,7 @@ void FlexGridData::clearCells()
     dropMaker();
     std::fill(rowFormat_.begin(), rowFormat_.end(), 0);
     resetFormats();
-    for (auto& texts : texts_)
-        texts.reset();
+    texts_.clear();
     fonts_.resize(1);
     fontIndex_.clear();
     lastFontStep_ = FontStep();
@@ -202,12 +204,24 @@ void FlexGridData::dropMaker()
 
 void FlexGridData::blankContent(int r1, int r2)
 {
-    for (int r = r1; r <= r2; ++r)
-        texts_[size_t(r)].reset();
+    dropTexts(r1, r2);
     changeCells(r1, r2, 0, cols_ - 1, false, [](FlexCell& cell) {
         cell.picture = 0;
         cell.pictureAlign = FlexPicAlignLeftTop;
     });
+}
+
+void FlexGridData::dropTexts(int r1, int r2)
+{
+    if (r1 > r2 || texts_.empty())
+        return;
+    if (size_t(r2 - r1) < texts_.size()) {
+        for (int r = r1; r <= r2; ++r)
+            texts_.erase(r);
+        return;
+    }
+    for (auto it = texts_.begin(); it != texts_.end();)
+        it = it->first >= r1 && it->first <= r2 ? texts_.erase(it) : std::next(it);
 }
 
 void FlexGridData::resetFormats()
@@ -292,7 +306,7 @@ void FlexGridData::setText(int r, int c, QString text)
 
 QString& FlexGridData::textSlot(int r, int c)
 {
-    auto& texts = texts_[size_t(r)];
+    auto& texts = texts_[r];
     if (!texts)
         texts = std::make_unique<QString[]>(size_t(cols_));
     return texts[size_t(c)];

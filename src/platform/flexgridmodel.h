@@ -20,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Alignment codes of cells and columns, as the grid's users write them (0 to 9).
@@ -194,7 +195,12 @@ private:
     void makeAllRows();
     void dropMaker();
     void blankContent(int r1, int r2);
-    QString* rowTexts(int r) const { return texts_[size_t(r)].get(); }
+    QString* rowTexts(int r) const
+    {
+        const auto found = texts_.find(r);
+        return found == texts_.end() ? nullptr : found->second.get();
+    }
+    void dropTexts(int r1, int r2);
     // Rows with the same formats share one stored row of cells: a grid of tens of thousands of
     // rows in a few formats keeps a few rows of cells.
     const FlexCell* rowCells(int r) const { return &formats_[size_t(rowFormat_[size_t(r)]) * size_t(cols_)]; }
@@ -232,8 +238,9 @@ private:
         return qHashBits(&k.cell, sizeof(FlexCell), qHashMulti(seed, k.from, k.col));
     }
     QHash<CellChange, uint32_t> cellChanges_;
-    // The texts of each row, cols_ of them, allocated when the row first gets a text.
-    mutable std::vector<std::unique_ptr<QString[]>> texts_;
+    // The texts of the rows that have any, cols_ of them a row: the rows made on demand are
+    // few of the grid's.
+    mutable std::unordered_map<int, std::unique_ptr<QString[]>> texts_;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
     std::vector<uint8_t> colAligns_;

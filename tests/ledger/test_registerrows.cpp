@@ -165,3 +165,30 @@ TEST(RegisterRows, ReloadFindsTheFirstChangedRow)
     EXPECT_EQ(rows.row(7).cells[3], "A  B");
     EXPECT_EQ(rows.row(7).cells[5], odd.Memo.trimmed());
 }
+
+// Balances across the blocks the rows are summed in, and a running balance that leaves the money
+// range: from that row on the balance reads "Overflow", and the rows before keep theirs.
+TEST(RegisterRows, BalancesAcrossBlocksAndFromAnOverflowOn)
+{
+    TempFolder dir;
+    vb::RecordFile f;
+    f.open(dir.file("trans Main.Dat"), rec::TransRec::Len);
+    for (int k = 1; k <= 200; ++k)
+        f.put(k, trans("OP", "Deposit", "01/05/2026", "Pay", "na", QByteArray::number(k).constData()));
+    RegisterRows rows;
+    rows.load(f, 1);
+    for (int i : {0, 62, 63, 64, 65, 127, 128, 199})
+        EXPECT_EQ(rows.row(i).balance, Currency::fromText(QByteArray::number((i + 1) * (i + 2) / 2).constData())) << i;
+    rows.load(f, 70); // the opening balance is carried in
+    EXPECT_EQ(rows.row(0).cells[8], "$2,485.00");
+    EXPECT_EQ(rows.row(130).cells[8], "$20,100.00");
+
+    const rec::TransRec huge = trans("OP", "Deposit", "01/05/2026", "Pay", "na", "900000000000000");
+    f.put(150, huge);
+    f.put(151, huge);
+    rows.load(f, 1);
+    EXPECT_FALSE(rows.row(149).cells[8] == "Overflow");
+    EXPECT_EQ(rows.row(150).cells[8], "Overflow");
+    EXPECT_EQ(rows.row(199).cells[8], "Overflow");
+    EXPECT_TRUE(rows.overflow());
+}
