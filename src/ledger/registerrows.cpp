@@ -31,10 +31,35 @@ QString CategoryCell(const QString& budName)
 
 namespace {
 
-ClearMark MarkOf(const rec::TransRec& t)
+// Where the register reads a stored record: the scan takes the few fields it keeps straight
+// from the bytes, which costs a fraction of decoding every field.
+struct StoredPlaces {
+    std::array<std::pair<int, int>, 6> texts; // type, date, description, category, memo, date cleared
+    std::pair<int, int> status;
+    int amount = 0;
+
+    static const StoredPlaces& get()
+    {
+        using T = rec::TransRec;
+        static const StoredPlaces places{{T::placeOf(&T::Type), T::placeOf(&T::Date), T::placeOf(&T::Description),
+                                          T::placeOf(&T::BudName), T::placeOf(&T::Memo), T::placeOf(&T::DateClear)},
+                                         T::placeOf(&T::Status),
+                                         T::offsetOf(&T::Amount)};
+        return places;
+    }
+};
+
+ClearMark MarkOf(const char* record, const StoredPlaces& at)
 {
-    const std::string_view status = rec::TrimmedBytes(t.Status);
+    const std::string_view status = rec::TrimmedBytes(record + at.status.first, size_t(at.status.second));
     return status == "CL" ? ClearMark::Cleared : status == "OP" ? ClearMark::Open : ClearMark::None;
+}
+
+vb::Currency AmountOf(const char* record, const StoredPlaces& at)
+{
+    vb::Currency amount;
+    rec::Decoder(record + at.amount)(amount);
+    return amount;
 }
 
 // Columns 1 to 7 and 9 of a record's row; the balance column is the caller's.
@@ -69,7 +94,7 @@ int RegisterRows::load(const vb::RecordFile& trans, int startRec)
     vb::Currency balance;
     bool overflow = false;
     trans.scan(1, startRec - 1, [&](int, const char* bytes) {
-        overflow = !vb::Currency::tryAdd(balance, rec::TransRec::decode(bytes).Amount, balance);
+        overflow = !vb::Currency::tryAdd(balance, AmountOf(bytes, StoredPlaces::get()), balance);
         return !overflow;
     });
     const vb::Currency opening = balance;
@@ -84,17 +109,18 @@ int RegisterRows::load(const vb::RecordFile& trans, int startRec)
     blockStarts.reserve(count / kBlock + 1);
     texts.reserve(count, 48);
     int overflowFrom = overflow ? 0 : -1;
+    const StoredPlaces& at = StoredPlaces::get();
     trans.scan(startRec, trans.count(), [&](int, const char* bytes) {
-        const rec::TransRec t = rec::TransRec::decode(bytes);
-        texts.add(t.Type, t.Date, t.Description, t.BudName, t.Memo, t.DateClear);
+        texts.addStored(bytes, at.texts);
+        const vb::Currency amount = AmountOf(bytes, at);
         if (amounts.size() % kBlock == 0)
             blockStarts.push_back(balance.raw());
-        if (!overflow && !vb::Currency::tryAdd(balance, t.Amount, balance)) {
+        if (!overflow && !vb::Currency::tryAdd(balance, amount, balance)) {
             overflow = true;
             overflowFrom = int(amounts.size());
         }
-        amounts.push_back(t.Amount.raw());
-        marks.push_back(MarkOf(t));
+        amounts.push_back(amount.raw());
+        marks.push_back(MarkOf(bytes, at));
         return true;
     });
 

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <cstring>
 
@@ -92,6 +93,20 @@ struct SizeCounter {
     template <class T> void operator()(const T&) { bytes += FieldSize<T>::value; }
 };
 
+// Where a field lies in the stored record, for scans that read a few fields straight from the
+// bytes: record.visitFields(finder) with target the field's address gives its offset in found.
+struct OffsetFinder {
+    const void* target = nullptr;
+    int bytes = 0;
+    int found = -1;
+    template <class T> void operator()(const T& field)
+    {
+        if (static_cast<const void*>(&field) == target)
+            found = bytes;
+        bytes += FieldSize<T>::value;
+    }
+};
+
 // Mixin giving a record its byte codec from its visitFields list.
 template <class R, int Length>
 struct Record {
@@ -102,6 +117,23 @@ struct Record {
         SizeCounter c;
         r.visitFields(c);
         return c.bytes;
+    }
+    // The stored place of a field: its offset and width in the record's bytes.
+    template <int N> static std::pair<int, int> placeOf(FixedText<N> R::*member)
+    {
+        R r;
+        OffsetFinder finder;
+        finder.target = &(r.*member);
+        r.visitFields(finder);
+        return {finder.found, N};
+    }
+    template <class T> static int offsetOf(T R::*member)
+    {
+        R r;
+        OffsetFinder finder;
+        finder.target = &(r.*member);
+        r.visitFields(finder);
+        return finder.found;
     }
     QByteArray encode() const
     {

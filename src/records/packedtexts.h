@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rec {
@@ -35,6 +36,16 @@ public:
         row.offset = text_.size();
         int f = 0;
         (append(row, f++, fields.bytes.data(), N), ...);
+        rows_.push_back(row);
+    }
+
+    // Appends a row read straight from a stored record: each field's offset and width in it.
+    void addStored(const char* record, const std::array<std::pair<int, int>, Fields>& places)
+    {
+        Row row;
+        row.offset = text_.size();
+        for (int f = 0; f < Fields; ++f)
+            append(row, f, record + places[size_t(f)].first, places[size_t(f)].second);
         rows_.push_back(row);
     }
 

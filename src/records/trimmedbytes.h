@@ -9,16 +9,21 @@
 
 namespace rec {
 
+inline std::string_view TrimmedBytes(const char* bytes, size_t width)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    size_t first = 0, last = width;
+    while (first < last && blank(bytes[first]))
+        ++first;
+    while (last > first && blank(bytes[last - 1]))
+        --last;
+    return std::string_view(bytes + first, last - first);
+}
+
 template <int N>
 std::string_view TrimmedBytes(const FixedText<N>& field)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
-    size_t first = 0, last = N;
-    while (first < last && blank(field.bytes[first]))
-        ++first;
-    while (last > first && blank(field.bytes[last - 1]))
-        --last;
-    return std::string_view(field.bytes.data() + first, last - first);
+    return TrimmedBytes(field.bytes.data(), size_t(N));
 }
 
 } // namespace rec
