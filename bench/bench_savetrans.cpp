@@ -1,7 +1,7 @@
 // Saving one new transaction into an account of 32,000 transactions, as "Enter" does it: the
 // checks, the all-or-nothing commit of the record with the account and category balances (its
 // journal and the data files forced to disk), the register reload with its running balances,
-// the accounts grid with its totals and the budget rebuild. The target is well under 200 ms.
+// the accounts grid with its totals and the budget rebuild. The target is under 50 ms.
 #include "benchsupport.h"
 #include "mainwindow/frmLedgr1024.h"
 #include "platform/scriptedprompts.h"
