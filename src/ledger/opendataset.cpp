@@ -6,6 +6,7 @@
 #include "mainwindow/gridcolors.h"
 
 #include "ledger/registermaker.h"
+#include "ledger/registerreadahead.h"
 #include "ledger/registerrows.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -258,7 +259,10 @@ void frmLedgr1024::FillRegisterGrid()
         cmbDate[9]->setText(vb::Trim(CurStartDate));
     Label[86]->setText(CurBankName);
 
-    RegRows->load(TransFile, start);
+    if (auto ahead = ledger::TakeRegisterReadAhead(TransFile.path(), start))
+        RegRows = std::move(ahead);
+    else
+        RegRows->load(TransFile, start);
     g->SetRowMaker(1, RegRows->count(), ledger::RegisterRowMaker(RegRows, Checked, UnChecked));
     int selected = RegLastRow;
     if (transrecnum != 0) {

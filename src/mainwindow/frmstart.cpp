@@ -1,6 +1,7 @@
 #include "mainwindow/frmstart.h"
 
 #include "mainwindow/frmLedgr1024.h"
+#include "ledger/registerreadahead.h"
 #include "mainwindow/frmtip.h"
 #include "mainwindow/module1ledgr.h"
 #include "mainwindow/startsettings.h"
@@ -51,17 +52,19 @@ bool ScreenLargeEnough()
     return across >= 800 && down >= 600;
 }
 
-// The main window's pictures are read on another thread while it builds its controls; its
-// theme comes from the settings record, read here as the window will read it.
-void ReadMainWindowPicturesAhead(const QString& appPath)
+// The main window's pictures and its first register are read on other threads while it builds
+// its controls; its theme and data set come from the settings record, read here as the window
+// will read it.
+void ReadMainWindowFilesAhead(const QString& appPath)
 {
     QFile file(rec::GenInfoPath(appPath));
     if (!file.open(QIODevice::ReadOnly))
         return;
     QByteArray bytes = file.read(rec::GenInfoRecLen);
     bytes.append(QByteArray(rec::GenInfoRecLen - bytes.size(), '\0')); // a short record reads as zero bytes
-    const QString theme = mainwin::ReadStartSettings(rec::GenInfoRec::decode(bytes)).theme;
-    vb::ReadPicturesAhead(themes::MainWindowPictureFiles(appPath, theme));
+    const mainwin::StartSettings settings = mainwin::ReadStartSettings(rec::GenInfoRec::decode(bytes));
+    vb::ReadPicturesAhead(themes::MainWindowPictureFiles(appPath, settings.theme));
+    ledger::ReadStartRegisterAhead(appPath, settings.sampleMode);
 }
 
 } // namespace
@@ -148,10 +151,11 @@ frmStart::Outcome frmStart::Form_Load()
     // written there; the main window says what is wrong with the folder.
     RecoverUnfinishedSave(dataFolder);
 
-    ReadMainWindowPicturesAhead(Module1Ledgr::AppPath);
+    ReadMainWindowFilesAhead(Module1Ledgr::AppPath);
     m_main = new frmLedgr1024();
     m_main->Form_Load();
     vb::ForgetPicturesReadAhead();
+    ledger::ForgetRegisterReadAhead();
     if (m_main)
         m_main->show();
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 #include <cerrno>
 #include <cstring>
@@ -42,8 +43,16 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 
 void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 
+namespace {
+std::atomic<uint64_t> recordWrites{0};
+}
+
+uint64_t RecordWriteCount() { return recordWrites.load(); }
+void NoteRecordWrite() { ++recordWrites; }
+
 int WriteAt(int fd, const QString& path, qint64 offset, const char* data, qint64 len)
 {
+    NoteRecordWrite();
     WriteFault fault;
     if (FaultHook())
         fault = FaultHook()(path, offset);
@@ -206,6 +215,7 @@ void RecordFile::write(int k, const QByteArray& bytes)
         if (!before.isEmpty())
             WriteAt(fd_, path_, pos, before.constData(), before.size());
         if (pos + recLen_ > oldSize)
+            NoteRecordWrite();
             (void)::ftruncate(fd_, off_t(oldSize));
         fail(QStringLiteral("Could not write \"%1\""), error);
     }

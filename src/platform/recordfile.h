@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -115,5 +116,10 @@ void SetWriteFaultHook(WriteFaultHook hook);
 // Writes all of len bytes at offset of an open file descriptor, resuming short writes; 0, or
 // the error number of the write that failed. Asks the fault hook first.
 int WriteAt(int fd, const QString& path, qint64 offset, const char* data, qint64 len);
+
+// How many times the program has written to or cut a record file: a count that moved says
+// that something read before may be out of date. NoteRecordWrite counts one.
+uint64_t RecordWriteCount();
+void NoteRecordWrite();
 
 } // namespace vb
