@@ -49,7 +49,7 @@ public:
         path_ = path;
         start_ = startRec;
         rows_.reset();
-        writes_ = vb::RecordWriteCount();
+        writes_ = vb::RecordWriteCount(path);
         thread_ = std::thread([this] {
             const FileStamp before = StampOf(path_);
             auto rows = std::make_shared<RegisterRows>();
@@ -73,8 +73,8 @@ public:
         std::shared_ptr<RegisterRows> rows;
         rows.swap(rows_);
         // A write of the program's own since the read could fall within one tick of the file
-        // system's clock and leave the stamp as it was: any write at all voids the rows.
-        if (!rows || path != path_ || startRec != start_ || writes_ != vb::RecordWriteCount() ||
+        // system's clock and leave the stamp as it was: any write to the file voids the rows.
+        if (!rows || path != path_ || startRec != start_ || writes_ != vb::RecordWriteCount(path) ||
             !(StampOf(path) == stamp_))
             return nullptr;
         return rows;

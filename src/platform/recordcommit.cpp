@@ -179,7 +179,7 @@ int RollBack(const QString& folder, const Journal& j)
             if (i.file == n)
                 if (const int error = WriteAt(fd, path, i.offset, i.bytes.constData(), i.bytes.size()))
                     note(error);
-        NoteRecordWrite();
+        NoteRecordWrite(path);
         if (::ftruncate(fd, off_t(j.files[n].oldLength)) != 0 || ::fsync(fd) != 0)
             note(errno);
         ::close(fd);

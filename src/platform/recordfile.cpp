@@ -4,7 +4,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
+#include <QHash>
+#include <mutex>
 #include <vector>
 #include <cerrno>
 #include <cstring>
@@ -44,15 +45,29 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 
 namespace {
-std::atomic<uint64_t> recordWrites{0};
+std::mutex writesLock;
+QHash<QString, uint64_t>& Writes()
+{
+    static QHash<QString, uint64_t> writes;
+    return writes;
+}
+} // namespace
+
+uint64_t RecordWriteCount(const QString& path)
+{
+    const std::lock_guard<std::mutex> guard(writesLock);
+    return Writes().value(path);
 }
 
-uint64_t RecordWriteCount() { return recordWrites.load(); }
-void NoteRecordWrite() { ++recordWrites; }
+void NoteRecordWrite(const QString& path)
+{
+    const std::lock_guard<std::mutex> guard(writesLock);
+    ++Writes()[path];
+}
 
 int WriteAt(int fd, const QString& path, qint64 offset, const char* data, qint64 len)
 {
-    NoteRecordWrite();
+    NoteRecordWrite(path);
     WriteFault fault;
     if (FaultHook())
         fault = FaultHook()(path, offset);
@@ -215,7 +230,7 @@ void RecordFile::write(int k, const QByteArray& bytes)
         if (!before.isEmpty())
             WriteAt(fd_, path_, pos, before.constData(), before.size());
         if (pos + recLen_ > oldSize)
-            NoteRecordWrite();
+            NoteRecordWrite(path_);
             (void)::ftruncate(fd_, off_t(oldSize));
         fail(QStringLiteral("Could not write \"%1\""), error);
     }

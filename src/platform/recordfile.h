@@ -117,9 +117,9 @@ void SetWriteFaultHook(WriteFaultHook hook);
 // the error number of the write that failed. Asks the fault hook first.
 int WriteAt(int fd, const QString& path, qint64 offset, const char* data, qint64 len);
 
-// How many times the program has written to or cut a record file: a count that moved says
-// that something read before may be out of date. NoteRecordWrite counts one.
-uint64_t RecordWriteCount();
-void NoteRecordWrite();
+// How many times the program has written to or cut the record file at path: a count that
+// moved says that something read from it before may be out of date. NoteRecordWrite counts one.
+uint64_t RecordWriteCount(const QString& path);
+void NoteRecordWrite(const QString& path);
 
 } // namespace vb
