@@ -1,6 +1,7 @@
 #include "reports/searchmatch.h"
 
 #include "records/typetable.h"
+#include "support/grocercheck.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,8 @@ vb::Currency Money(double v)
 
 rec::TransRec Record()
 {
-    rec::TransRec t;
-    t.Status = "CL";
-    t.Type = "1042";
-    t.TypeNum = 6;
-    t.Date = "02/10/2024";
-    t.DateClear = "2/29/24";
-    t.Description = "Corner Grocer";
-    t.Memo = "Weekly shop";
-    t.BudName = "Food";
-    t.TransClass = rec::kNormTrans;
+    rec::TransRec t = GrocerCheck();
     t.PaidToBankName = "na";
-    t.Amount = Money(-120.5);
     return t;
 }
 

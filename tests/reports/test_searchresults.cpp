@@ -5,6 +5,8 @@
 #include "records/datafiles.h"
 
 #include <QPixmap>
+#include "support/grocercheck.h"
+
 #include <gtest/gtest.h>
 #include <cstring>
 
@@ -12,21 +14,7 @@ using namespace reports;
 
 namespace {
 
-rec::TransRec Plain()
-{
-    rec::TransRec t;
-    t.Status = "CL";
-    t.Type = "1042";
-    t.TypeNum = 6;
-    t.Date = "02/10/2024";
-    t.DateClear = "2/29/24";
-    t.Description = "Corner Grocer";
-    t.Memo = "Weekly shop";
-    t.BudName = "Food";
-    t.TransClass = rec::kNormTrans;
-    t.Amount = vb::Currency::fromDouble(-120.5);
-    return t;
-}
+rec::TransRec Plain() { return GrocerCheck(); }
 
 // Records as a file may hold them, each odd in its own way.
 std::vector<rec::TransRec> AwkwardRecords()
