@@ -3,10 +3,9 @@
 #include "reports/searchresults.h"
 
 #include "records/datafiles.h"
-
-#include <QPixmap>
 #include "support/grocercheck.h"
 
+#include <QPixmap>
 #include <gtest/gtest.h>
 #include <cstring>
 
