@@ -180,18 +180,4 @@ QString RegisterRows::balanceText(int i) const
     return vb::FormatCurrency(balance(i), locale_);
 }
 
-RegisterFill FillRegister(const vb::RecordFile& trans, int startRec,
-                          const std::function<void(const RegisterRow&)>& row)
-{
-    RegisterRows rows;
-    rows.load(trans, startRec);
-    RegisterFill fill;
-    fill.opening = rows.opening();
-    fill.overflow = rows.overflow();
-    fill.rows = rows.count();
-    for (int i = 0; i < rows.count(); ++i)
-        row(rows.row(i));
-    return fill;
-}
-
 } // namespace ledger

@@ -8,7 +8,6 @@
 
 #include <QLocale>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace ledger {
@@ -30,12 +29,6 @@ std::array<QString, 10> RegisterHeader(bool creditCard);
 QString GridDate(const QString& stored);
 // The category cell: empty for "na" and for any name containing "none" in any letter case.
 QString CategoryCell(const QString& budName);
-
-struct RegisterFill {
-    vb::Currency opening;   // sum of the records before the view start
-    int rows = 0;           // rows written
-    bool overflow = false;  // a balance left the money range; later balances show "Overflow"
-};
 
 // An account's register as read: the shown fields of every record from the view start on,
 // kept compactly, with the amounts and running balances worked out. The texts of a row are
@@ -80,9 +73,5 @@ private:
     int overflowFrom_ = 0; // the first row showing "Overflow" as balance, when overflow_
     QLocale locale_;
 };
-
-// Reads records startRec..count of the open transaction file and hands each row to `row`.
-RegisterFill FillRegister(const vb::RecordFile& trans, int startRec,
-                          const std::function<void(const RegisterRow&)>& row);
 
 } // namespace ledger

@@ -205,16 +205,10 @@ QString FlexGrid::Text() const { return TextMatrix(row_, col_); }
 
 void FlexGrid::setText(const QString& text)
 {
-    FlexGridData& cells = model_->cells();
-    if (fillStyle_ == FillSingle) {
-        cells.setText(row_, col_, text);
-    } else {
-        const int r2 = std::min(std::max(row_, rowSel_), Rows() - 1);
-        const int c2 = std::min(std::max(col_, colSel_), Cols() - 1);
-        for (int r = std::min(row_, rowSel_); r <= r2; ++r)
-            for (int c = std::min(col_, colSel_); c <= c2; ++c)
-                cells.setText(r, c, text);
-    }
+    const Block b = targetBlock();
+    for (int r = b.r1; r <= b.r2; ++r)
+        for (int c = b.c1; c <= b.c2; ++c)
+            model_->cells().setText(r, c, text);
     contentChanged();
 }
 
@@ -281,16 +275,19 @@ void FlexGrid::setColSel(int col)
 
 void FlexGrid::setFillStyle(int style) { fillStyle_ = style == FillRepeat ? FillRepeat : FillSingle; }
 
+FlexGrid::Block FlexGrid::targetBlock() const
+{
+    if (fillStyle_ != FillRepeat)
+        return {row_, row_, col_, col_};
+    return {std::min(row_, rowSel_), std::min(std::max(row_, rowSel_), Rows() - 1), std::min(col_, colSel_),
+            std::min(std::max(col_, colSel_), Cols() - 1)};
+}
+
 template <FlexGrid::Target target, typename Fn>
 void FlexGrid::forTargetCells(Fn fn)
 {
-    FlexGridData& cells = model_->cells();
-    const bool content = target == Target::Content;
-    if (fillStyle_ == FillRepeat)
-        cells.changeCells(std::min(row_, rowSel_), std::max(row_, rowSel_), std::min(col_, colSel_),
-                          std::max(col_, colSel_), content, fn);
-    else
-        cells.changeCells(row_, row_, col_, col_, content, fn);
+    const Block b = targetBlock();
+    model_->cells().changeCells(b.r1, b.r2, b.c1, b.c2, target == Target::Content, fn);
     contentChanged();
 }
 
@@ -345,37 +342,22 @@ QString FlexGrid::CellFontName() const { return cellFont(currentFormatCell()).fa
 float FlexGrid::CellFontSize() const { return float(cellFont(currentFormatCell()).pointSizeF()); }
 bool FlexGrid::CellFontBold() const { return cellFont(currentFormatCell()).bold(); }
 
-// Gives every target cell the font `step` makes of its present one. The cells of a block share a
-// few fonts, so the step is looked up once per run of cells with the same font.
-template <typename Step>
-void FlexGrid::changeCellFonts(Step step)
-{
-    uint16_t from = 0, to = step(uint16_t(0));
-    forTargetCells<Target::Format>([&](FlexCell& cell) {
-        if (cell.font != from) {
-            from = cell.font;
-            to = step(from);
-        }
-        cell.font = to;
-    });
-}
-
 void FlexGrid::setCellFontName(const QString& family)
 {
     FlexGridData& cells = model_->cells();
-    changeCellFonts([&](uint16_t from) { return cells.fontWithFamily(from, family, model_->gridFont); });
+    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithFamily(cell.font, family, model_->gridFont); });
 }
 
 void FlexGrid::setCellFontSize(float points)
 {
     FlexGridData& cells = model_->cells();
-    changeCellFonts([&](uint16_t from) { return cells.fontWithSize(from, points, model_->gridFont); });
+    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithSize(cell.font, points, model_->gridFont); });
 }
 
 void FlexGrid::setCellFontBold(bool bold)
 {
     FlexGridData& cells = model_->cells();
-    changeCellFonts([&](uint16_t from) { return cells.fontWithBold(from, bold, model_->gridFont); });
+    forTargetCells<Target::Format>([&](FlexCell& cell) { cell.font = cells.fontWithBold(cell.font, bold, model_->gridFont); });
 }
 
 QPixmap FlexGrid::CellPicture() const

@@ -183,6 +183,11 @@ private:
     float toTwipsX(int px) const;
     float toTwipsY(int px) const;
 
+    // The current cell, or the selected block (inside the grid) with FillStyle 1.
+    struct Block {
+        int r1, r2, c1, c2;
+    };
+    Block targetBlock() const;
     // Runs fn on the current cell, or on every cell of the selected block with FillStyle 1.
     // Texts and pictures are content (rows still to be made are made first); the rest formats.
     enum class Target { Content, Format };
@@ -190,8 +195,6 @@ private:
     void forTargetCells(Fn fn);
     const FlexCell* currentCell() const;
     const FlexCell* currentFormatCell() const;
-    template <typename Step>
-    void changeCellFonts(Step step);
     const QFont& cellFont(const FlexCell* cell) const;
 
     void setCurrent(int row, int col, int rowSel, int colSel);

@@ -119,14 +119,7 @@ struct Record {
         return c.bytes;
     }
     // The stored place of a field: its offset and width in the record's bytes.
-    template <int N> static std::pair<int, int> placeOf(FixedText<N> R::*member)
-    {
-        R r;
-        OffsetFinder finder;
-        finder.target = &(r.*member);
-        r.visitFields(finder);
-        return {finder.found, N};
-    }
+    template <int N> static std::pair<int, int> placeOf(FixedText<N> R::*member) { return {offsetOf(member), N}; }
     template <class T> static int offsetOf(T R::*member)
     {
         R r;

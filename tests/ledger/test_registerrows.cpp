@@ -34,6 +34,15 @@ rec::TransRec trans(const char* status, const char* type, const char* date, cons
     return t;
 }
 
+// Every row of the register with its texts.
+std::vector<RegisterRow> AllRows(const RegisterRows& rows)
+{
+    std::vector<RegisterRow> all;
+    for (int i = 0; i < rows.count(); ++i)
+        all.push_back(rows.row(i));
+    return all;
+}
+
 } // namespace
 
 TEST(AccountList, GroupsByTypeInOrderAndSkipsTombstones)
@@ -80,9 +89,10 @@ TEST(RegisterRows, RowsFromTheViewStartWithTheOpeningBalanceCarriedIn)
     for (int k = 0; k < 5; ++k)
         f.put(k + 1, recs[k]);
 
-    std::vector<RegisterRow> rows;
-    const RegisterFill fill = FillRegister(f, 3, [&](const RegisterRow& r) { rows.push_back(r); });
-    EXPECT_EQ(fill.opening, Currency::fromText("250"));
+    RegisterRows fill;
+    fill.load(f, 3);
+    std::vector<RegisterRow> rows = AllRows(fill);
+    EXPECT_EQ(fill.opening(), Currency::fromText("250"));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].recNum, 3);
     EXPECT_EQ(rows[0].mark, ClearMark::Open);
@@ -100,8 +110,8 @@ TEST(RegisterRows, RowsFromTheViewStartWithTheOpeningBalanceCarriedIn)
     EXPECT_EQ(rows[2].cells[7], "");
     EXPECT_EQ(rows[2].cells[4], "");
 
-    rows.clear();
-    FillRegister(f, 0, [&](const RegisterRow& r) { rows.push_back(r); }); // 0 reads as 1
+    fill.load(f, 0); // 0 reads as 1
+    rows = AllRows(fill);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].mark, ClearMark::Cleared);
     EXPECT_EQ(rows[0].cells[9], "01/31/26");
@@ -109,8 +119,8 @@ TEST(RegisterRows, RowsFromTheViewStartWithTheOpeningBalanceCarriedIn)
     EXPECT_EQ(rows[1].cells[4], ""); // "-- None --"
 
     // A view start past the end shows no rows.
-    rows.clear();
-    EXPECT_EQ(FillRegister(f, 99, [&](const RegisterRow& r) { rows.push_back(r); }).rows, 0);
+    fill.load(f, 99);
+    EXPECT_EQ(fill.count(), 0);
 }
 
 TEST(RegisterRows, HeadersByAccountKind)
