@@ -1,21 +1,8 @@
 #include "budget/budtransrows.h"
 
 #include "platform/vbnumbers.h"
-#include "records/trimmedbytes.h"
 
 namespace budget {
-namespace {
-
-// The "Deleted" test of the record, read from its bytes: a text of 150 bytes for every record
-// would cost more than the rest of reading it.
-bool IsFree(const rec::BudTransRec& t)
-{
-    static const QByteArray deleted = rec::kDeleted.toLatin1();
-    return rec::TrimmedBytes(t.Description) == std::string_view(deleted.constData(), size_t(deleted.size()));
-}
-
-} // namespace
-
 void BudTransRows::load(const vb::RecordFile& trans)
 {
     amounts_.clear();
@@ -24,7 +11,7 @@ void BudTransRows::load(const vb::RecordFile& trans)
     texts_.reserve(size_t(trans.count()), 32);
     trans.scan(1, trans.count(), [&](int, const char* bytes) {
         const rec::BudTransRec t = rec::BudTransRec::decode(bytes);
-        if (IsFree(t))
+        if (t.isDeleted())
             return false;
         amounts_.push_back(t.Amount.raw());
         texts_.add(t.Date, t.Description, t.Memo);

@@ -28,7 +28,7 @@ struct BudgetRec : Record<BudgetRec, 606> {
         v(BudNum); v(BudName); v(BudReserved); v(CCBankRecnum); v(BudAmount); v(BudBalance);
         v(NumItems); v(ItemName); v(ItemsExpanded); v(ItemAmount);
     }
-    bool isDeleted() const { return BudName.trimmed() == kDeleted; }
+    bool isDeleted() const { return HoldsDeleted(BudName); }
 };
 
 // One budget transfer, 227 bytes.
@@ -41,7 +41,7 @@ struct BudTransRec : Record<BudTransRec, 227> {
     Currency Amount;
 
     template <class V> void visitFields(V& v) { v(Date); v(Description); v(Memo); v(FromBudNum); v(ToBudNum); v(Amount); }
-    bool isDeleted() const { return Description.trimmed() == kDeleted; }
+    bool isDeleted() const { return HoldsDeleted(Description); }
 };
 
 } // namespace rec

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "records/fields.h"
+#include "records/trimmedbytes.h"
+
+#include <string_view>
 
 namespace rec {
 
@@ -14,7 +17,12 @@ inline const QString kPayCCCCLedger = QStringLiteral("PayCC CCLedger");
 inline const QString kTransferFrom = QStringLiteral("Transfer From");
 inline const QString kTransferTo = QStringLiteral("Transfer To");
 // The name that marks a freed account, archive entry, category or budget transfer.
-inline const QString kDeleted = QStringLiteral("Deleted");
+inline constexpr std::string_view kDeletedBytes = "Deleted";
+inline const QString kDeleted = QString::fromLatin1(kDeletedBytes.data(), qsizetype(kDeletedBytes.size()));
+
+// Whether a name field holds kDeleted, read from its bytes as its trimmed text reads them: a
+// scan asks this of every record, where a text of the field would cost more than the rest.
+template <int N> bool HoldsDeleted(const FixedText<N>& field) { return TrimmedBytes(field) == kDeletedBytes; }
 
 // One transaction, 380 bytes.
 struct TransRec : Record<TransRec, 380> {
@@ -63,7 +71,7 @@ struct BankRec : Record<BankRec, 63> {
     {
         v(BankNum); v(BankType); v(BankName); v(BankBalance); v(LastCheckNum); v(StartDate); v(StartRec);
     }
-    bool isDeleted() const { return BankName.trimmed() == kDeleted; }
+    bool isDeleted() const { return HoldsDeleted(BankName); }
 };
 
 // One remembered payee of one account, 164 bytes; a blank name marks a free record.
@@ -84,7 +92,7 @@ struct ArchiveRec : Record<ArchiveRec, 34> {
     FixedText<30> ArchName;
 
     template <class V> void visitFields(V& v) { v(ArchNum); v(ArchType); v(ArchName); }
-    bool isDeleted() const { return ArchName.trimmed() == kDeleted; }
+    bool isDeleted() const { return HoldsDeleted(ArchName); }
 };
 
 } // namespace rec
