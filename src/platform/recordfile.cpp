@@ -226,11 +226,11 @@ void RecordFile::write(int k, const QByteArray& bytes)
     const QByteArray before = pos < oldSize ? readAt(pos, recLen_) : QByteArray();
     const int error = WriteAt(fd_, path_, pos, rec.constData(), recLen_);
     if (error != 0) {
-        // Put back what the file held: its old bytes here, and its old end.
+        // Put back what the file held: its old bytes here, and its old end (WriteAt has
+        // already counted the file as written).
         if (!before.isEmpty())
             WriteAt(fd_, path_, pos, before.constData(), before.size());
         if (pos + recLen_ > oldSize)
-            NoteRecordWrite(path_);
             (void)::ftruncate(fd_, off_t(oldSize));
         fail(QStringLiteral("Could not write \"%1\""), error);
     }
