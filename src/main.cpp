@@ -9,7 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    vb::InstallFontSubstitutions();
+    vb::UseProgramFontForDialogs();
     vb::App::SetTitle(QStringLiteral("Quillby"));
     QApplication::setApplicationName(QStringLiteral("Quillby"));
     QApplication::setApplicationVersion(QStringLiteral(QB_VERSION));

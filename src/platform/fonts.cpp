@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QGuiApplication>
 
 namespace vb {
 
@@ -12,6 +13,15 @@ void InstallFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"));
+}
+
+void UseProgramFontForDialogs()
+{
+    InstallFontSubstitutions();
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    QGuiApplication::setFont(font);
 }
 
 QString ResolvedFontFamily(const QString& family) { return QFontInfo(QFont(family)).family(); }

@@ -15,6 +15,11 @@ namespace vb {
 // -> Liberation Serif, Lucida Console -> Liberation Mono). Safe to call more than once.
 void InstallFontSubstitutions();
 
+// Makes the program's sans-serif face the application's font, so that message boxes and other
+// windows without a font of their own read as the main window does, whatever face the system
+// would give by default (with only the shipped fonts installed, that can be a fixed-pitch one).
+void UseProgramFontForDialogs();
+
 // The family a font name is drawn with after substitution and font matching.
 QString ResolvedFontFamily(const QString& family);
 // Whether `family` resolves to a fixed-pitch font (the printed reports need one for

@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QMessageBox>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -272,6 +274,17 @@ TEST(Fonts, WindowsFontNamesResolveToTheShippedFonts)
     }
     EXPECT_TRUE(ResolvesToFixedPitch("Lucida Console"));
     EXPECT_FALSE(ResolvesToFixedPitch("Arial"));
+}
+
+TEST(Fonts, MessageBoxesUseTheProgramsProportionalFace)
+{
+    const int size = QApplication::font().pointSize();
+    UseProgramFontForDialogs();
+    QMessageBox box(QMessageBox::Information, "Quillby", "Saved.");
+    const QFontInfo shown(box.font());
+    EXPECT_EQ(shown.family(), "Liberation Sans");
+    EXPECT_FALSE(shown.fixedPitch());
+    EXPECT_EQ(QApplication::font().pointSize(), size) << "only the face changes";
 }
 
 TEST(Fonts, TickIsACheckMark)
