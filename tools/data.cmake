@@ -1,6 +1,6 @@
 # The own and the sample data set. make_data writes them into a staging folder of the build
-# whenever it is rebuilt; the program's Data folder only receives the files it does not have
-# yet, so data entered into the built program is never overwritten by a rebuild.
+# whenever it is rebuilt; the program's Data folder receives them only while it holds no data
+# set, so data entered into the built program is never overwritten or added to by a rebuild.
 set(QB_SHIPPED_DATA "${CMAKE_BINARY_DIR}/shipped/Data")
 set(QB_DATA_DIR "${APP_DIR}/Data")
 add_custom_command(
@@ -12,6 +12,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(shipped_data ALL
   COMMAND ${CMAKE_COMMAND} -DFROM=${QB_SHIPPED_DATA} -DTO=${QB_DATA_DIR}
-          -P ${CMAKE_SOURCE_DIR}/tools/scripts/copy_missing.cmake
+          -P ${CMAKE_SOURCE_DIR}/tools/scripts/seed_data_folder.cmake
   DEPENDS "${QB_SHIPPED_DATA}/BankAcctName.Dat" "${QB_SHIPPED_DATA}/Sample BankAcctName.Dat"
   VERBATIM)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -235,4 +236,31 @@ TEST(DataSetCheck, MissingBankFileIsAnEmptySetAndNothingIsCreated)
     TempFolder d;
     EXPECT_EQ(CheckDataSet(d.path(), false), QStringList());
     EXPECT_TRUE(QDir(d.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The build lays the shipped sets into the program's Data folder with this script.
+TEST(ShippedData, TheBuildSeedsOnlyAFolderThatHoldsNoDataSet)
+{
+    TempFolder from, fresh, inUse;
+    WriteOwnDataSet(from.path());
+    WriteSampleDataSet(from.path());
+    // The user deleted "My Bank": its file must not come back with the next build.
+    inUse.write("BankAcctName.Dat", QByteArray(BankRecLen, ' '));
+
+    auto seed = [&](const TempFolder& to) {
+        QProcess cmake;
+        cmake.start("cmake", {"-DFROM=" + from.path(), "-DTO=" + to.path(), "-P",
+                              testpaths::SourceDir() + "/tools/scripts/seed_data_folder.cmake"});
+        ASSERT_TRUE(cmake.waitForFinished(60000));
+        ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().constData();
+    };
+    seed(fresh);
+    seed(inUse);
+
+    const QStringList shipped = QDir(from.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(QDir(fresh.path()).entryList(QDir::Files, QDir::Name), shipped);
+    for (const QString& f : shipped)
+        EXPECT_EQ(fresh.read(f), from.read(f)) << qPrintable(f);
+    EXPECT_EQ(QDir(inUse.path()).entryList(QDir::Files), QStringList{"BankAcctName.Dat"});
+    EXPECT_EQ(inUse.read("BankAcctName.Dat"), QByteArray(BankRecLen, ' '));
 }
