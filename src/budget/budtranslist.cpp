@@ -192,9 +192,11 @@ void frmLedgr1024::flxgdBudTrans_MouseDown(int Button, int Shift, float, float)
             KeepBudTransSel = 0;
             cmdClear_Click(2);
         } else {
+            // The selection shrinks to the row of the last plain press, above or below the rest.
+            const int keep = BudTransSelFirst >= lo && BudTransSelFirst <= hi ? BudTransSelFirst : lo;
             PaintGridBlock(g, BudTransMarkFirst, BudTransMarkLast, 0, lastCol, white);
-            PaintGridBlock(g, lo, lo, 0, lastCol, kSelected);
-            BudTransSelFirst = BudTransSelLast = BudTransMarkFirst = BudTransMarkLast = lo;
+            PaintGridBlock(g, keep, keep, 0, lastCol, kSelected);
+            BudTransSelFirst = BudTransSelLast = BudTransMarkFirst = BudTransMarkLast = keep;
         }
     }
 }

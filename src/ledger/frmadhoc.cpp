@@ -2,6 +2,7 @@
 
 #include "ledger/reconcilemath.h"
 #include "mainwindow/frmLedgr1024.h"
+#include "mainwindow/openers.h"
 #include "mainwindow/themetable.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
@@ -65,5 +66,5 @@ void frmAdHoc::cmdbserr_Click(int Index)
 
 void frmAdHoc::Command1_Click()
 {
-    vb::OpenDocument(Module1Ledgr::AppPath + QStringLiteral("/Help/UserManual.htm"));
+    mainwin::OpenUserManual();
 }

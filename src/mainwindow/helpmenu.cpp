@@ -32,7 +32,7 @@ void frmLedgr1024::cmdHC_Click(int Index)
         frmCalculator::OpenFromMenu(this);
         break;
     case 2:
-        mainwin::OpenProgramDocument(QStringLiteral("Help/UserManual.htm"));
+        mainwin::OpenUserManual();
         break;
     case 3:
         SwitchDataSet();

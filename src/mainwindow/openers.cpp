@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace mainwin {
 
@@ -37,14 +36,6 @@ bool IsFileInsideFolder(const QString& path, const QString& folder)
     return file.startsWith(QDir(root).absolutePath() + u'/');
 }
 
-bool IsWebAddress(const QString& address)
-{
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
-
 bool OpenProgramDocument(const QString& relative)
 {
     const QString path = Module1Ledgr::AppPath + u'/' + relative;
@@ -55,9 +46,14 @@ bool OpenProgramDocument(const QString& relative)
     return true;
 }
 
+bool OpenUserManual()
+{
+    return OpenProgramDocument(QStringLiteral("Help/UserManual.htm"));
+}
+
 bool OpenWebPage(const QString& address)
 {
-    if (!IsWebAddress(address) || !vb::OpenDocument(address.trimmed())) {
+    if (!vb::IsWebAddress(address) || !vb::OpenDocument(address.trimmed())) {
         SayCannotOpen(QStringLiteral("The address \"%1\"").arg(address));
         return false;
     }

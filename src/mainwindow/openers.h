@@ -9,11 +9,10 @@ namespace mainwin {
 
 // Whether `path`, with links followed, names an existing file inside `folder`.
 bool IsFileInsideFolder(const QString& path, const QString& folder);
-// Whether `address` is a whole http or https address with a host.
-bool IsWebAddress(const QString& address);
-
 // Opens AppPath + "/" + `relative` (e.g. "Help/UserManual.htm"). False after a message.
 bool OpenProgramDocument(const QString& relative);
+// Opens the user manual, Help/UserManual.htm. False after a message.
+bool OpenUserManual();
 // Opens the address in the web browser. False after a message.
 bool OpenWebPage(const QString& address);
 

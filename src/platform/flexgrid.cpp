@@ -123,11 +123,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     gridColorFixed_ = QColor(0x80, 0x80, 0x80);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
-    // The user's own scrolling gives the table its own range back.
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
-        scrollBeyondEnd_ = -1;
-        topAnchor_ = -1;
-    });
+    // Once the user scrolls, a top row set in code is no longer held.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { topAnchor_ = -1; });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     syncView();
 }
@@ -680,12 +677,12 @@ void FlexGrid::showEvent(QShowEvent* event)
 void FlexGrid::updateGeometries()
 {
     // A top row set in code stays at the top when the rows or the view change size under it,
-    // as long as nothing else has scrolled the grid since.
-    const bool anchored = topAnchor_ >= 0 && verticalScrollBar()->value() == topAnchor_;
+    // as far as the scroll range reaches, as long as nothing else has scrolled the grid since.
+    QScrollBar* bar = verticalScrollBar();
+    const bool anchored = topAnchor_ >= 0 && bar->value() == std::min(topAnchor_, bar->maximum());
     QTableView::updateGeometries();
-    if (anchored && topAnchor_ >= verticalScrollBar()->maximum())
-        scrollBeyondEnd_ = topAnchor_;
-    keepScrollBeyondEnd();
+    if (anchored)
+        bar->setValue(topAnchor_);
     applyPendingTopRow();
     alignTopRow();
 }
@@ -697,7 +694,8 @@ void FlexGrid::scrollContentsBy(int dx, int dy)
 }
 
 // The table scrolls by rows, but at the end of its range, and after rows change height, it
-// aligns its rows by pixels and may cut the top row.
+// aligns its rows by pixels and may cut the top row. The range ends where the rows from its
+// last value on all fit in the view, so the last row stays whole too.
 void FlexGrid::alignTopRow()
 {
     QHeaderView* rows = verticalHeader();
@@ -708,20 +706,6 @@ void FlexGrid::alignTopRow()
     rows->setOffsetToSectionPosition(value);
     if (rows->offset() != before)
         viewport()->update();
-}
-
-void FlexGrid::keepScrollBeyondEnd()
-{
-    QScrollBar* bar = verticalScrollBar();
-    const int lastShown = model_->rowCount() - 1 - (verticalHeader()->sectionsHidden() ? verticalHeader()->hiddenSectionCount() : 0);
-    if (scrollBeyondEnd_ > lastShown)
-        scrollBeyondEnd_ = -1;
-    // At its maximum a table aligns its last row with the bottom; one step more keeps the
-    // asked-for row at the top.
-    if (scrollBeyondEnd_ >= bar->maximum()) {
-        bar->setMaximum(scrollBeyondEnd_ + 1);
-        bar->setValue(scrollBeyondEnd_);
-    }
 }
 
 void FlexGrid::applyPendingTopRow()
@@ -739,13 +723,11 @@ void FlexGrid::applyPendingTopRow()
     if (rows->sectionsHidden())
         for (int i = 0; i < v; ++i)
             hiddenAbove += rows->isSectionHidden(i) ? 1 : 0;
+    // A row past the end of the range stops at its end: the last row then meets the bottom.
     const int target = v - hiddenAbove;
-    // At its maximum the table would align its last row with the bottom edge and cut the top
-    // row: a row at (or past) the maximum is kept at the top by scrolling beyond the end.
-    scrollBeyondEnd_ = target > 0 && target >= verticalScrollBar()->maximum() ? target : -1;
     topAnchor_ = target > 0 ? target : -1;
-    keepScrollBeyondEnd();
     verticalScrollBar()->setValue(target);
+    alignTopRow();
 }
 
 int FlexGrid::TopRow() const

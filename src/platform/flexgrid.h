@@ -111,7 +111,8 @@ public:
     int HighLight() const { return highLight_; }
     void setHighLight(int kind);
 
-    // Scrolling and geometry.
+    // Scrolling and geometry. The top row starts whole at the top edge; a row asked for past the
+    // end of the scroll range stops at its end, where the last row meets the bottom edge.
     int TopRow() const;
     void setTopRow(int row);
     int MouseRow() const { return mouseRow_; } // -1 when the pointer was over no row
@@ -171,7 +172,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
-    void keepScrollBeyondEnd();
     // The row at the scroll position starts whole at the top edge, as the grid always shows it.
     void alignTopRow();
 
@@ -227,11 +227,8 @@ private:
     bool colSizesDirty_ = true;
     bool rowSizesDirty_ = true;
     int pendingTopRow_ = -1;
-    // A scroll position past the table's own end that TopRow asked for, so that a row near the
-    // end can stand at the top (blank space below it); -1 when none. Scrolling back above it
-    // gives the table its own range again.
-    int scrollBeyondEnd_ = -1;
-    // The scroll position of the last top row set in code, -1 once the user has scrolled.
+    // The scroll position of the last top row set in code, held as far as the scroll range
+    // reaches; -1 once the user has scrolled.
     int topAnchor_ = -1;
     // Connections to RowColChange and SelChange: a fill moves the current cell for every cell,
     // and an unwatched signal is then not worth emitting.

@@ -79,14 +79,15 @@ bool refuse(QString* error, const QString& why)
         *error = why;
     return false;
 }
+} // namespace
 
-bool isWebAddress(const QUrl& url)
+bool IsWebAddress(const QString& address)
 {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !url.host().isEmpty();
 }
-} // namespace
 
 void SetDocumentOpener(DocumentOpener opener) { gOpener = std::move(opener); }
 void SetProgramStarter(ProgramStarter starter) { gStarter = std::move(starter); }
@@ -94,9 +95,8 @@ void SetProgramStarter(ProgramStarter starter) { gStarter = std::move(starter); 
 bool OpenDocument(const QString& pathOrAddress, QString* error)
 {
     QUrl target;
-    const QUrl asUrl(pathOrAddress, QUrl::StrictMode);
-    if (isWebAddress(asUrl)) {
-        target = asUrl;
+    if (IsWebAddress(pathOrAddress)) {
+        target = QUrl(pathOrAddress.trimmed(), QUrl::StrictMode);
     } else {
         const QFileInfo file(pathOrAddress);
         if (pathOrAddress.isEmpty() || !file.isFile())
@@ -112,7 +112,8 @@ bool OpenDocument(const QString& pathOrAddress, QString* error)
 bool StartProgram(const QString& path, QString* error)
 {
     const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || !file.isExecutable())
+    // A relative path would be looked up from whatever folder the program was started in.
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || !file.isFile() || !file.isExecutable())
         return refuse(error, QStringLiteral("%1 is not a program.").arg(QDir::toNativeSeparators(path)));
     const QString absolute = file.absoluteFilePath();
     const bool started = gStarter ? gStarter(absolute) : QProcess::startDetached(absolute, QStringList());

@@ -47,6 +47,9 @@ struct Clipboard {
     static QString GetText();
 };
 
+// Whether `address`, blanks around it aside, is a whole http or https address with a host.
+bool IsWebAddress(const QString& address);
+
 // Opens an existing file with its associated program, or an http/https address in the web
 // browser, without waiting. Anything else is refused (false, with the reason in `error`).
 bool OpenDocument(const QString& pathOrAddress, QString* error = nullptr);
@@ -56,7 +59,7 @@ using DocumentOpener = std::function<bool(const QUrl&)>;
 void SetDocumentOpener(DocumentOpener opener);
 
 // Starts the program at `path` detached, as a normal window, without waiting. Refused unless
-// the path is an existing executable file.
+// the path is an absolute path to an existing executable file.
 bool StartProgram(const QString& path, QString* error = nullptr);
 using ProgramStarter = std::function<bool(const QString& path)>;
 void SetProgramStarter(ProgramStarter starter);

@@ -75,6 +75,8 @@ void frmLedgr1024::PrintLastN(int first)
 
 void frmLedgr1024::PrintDateRange(const QDate& from, const QDate& to)
 {
+    // The job's page count starts before the question, so a cancelled print leaves it at 1.
+    PageNo = 1;
     const int16_t savedStart = ShowAllRegisterRows();
     // The register shows record r in row r now; the range is judged on the stored dates.
     std::vector<int> rows;

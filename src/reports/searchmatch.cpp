@@ -2,6 +2,7 @@
 
 #include "ledger/registerrows.h"
 #include "platform/vbdates.h"
+#include "platform/vbnumbers.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
 #include "records/trimmedbytes.h"
@@ -95,10 +96,13 @@ QString Average(vb::Currency sum, int count, const QLocale& locale)
 {
     if (count == 0)
         return Money(vb::Currency(), locale);
-    vb::Currency average;
-    if (!vb::Currency::tryFromDouble(sum.toDouble() / count, average))
+    // Rounded once, from the double quotient to cents: through four decimals first, 0.014975
+    // would become 0.0150 and then show as 0.02.
+    try {
+        return Money(vb::Currency::fromText(vb::FormatFixed(sum.toDouble() / count, 2)), locale);
+    } catch (const vb::OverflowError&) {
         return kOverflow;
-    return Money(average, locale);
+    }
 }
 
 } // namespace

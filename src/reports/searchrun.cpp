@@ -87,7 +87,8 @@ void frmLedgr1024::cmdSearch_Click()
 
     auto found = std::make_shared<reports::SearchResults>();
     reports::SearchTotals totals;
-    std::optional<vb::Currency> startingBalance;
+    // An account whose file cannot be read has no cleared records, as an empty one has.
+    std::optional<vb::Currency> startingBalance = vb::Currency();
     QStringList notSearched;
     for (int item : items) {
         const int bankNum = cmblstBankSrch->ItemData(item);

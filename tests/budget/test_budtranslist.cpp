@@ -119,17 +119,31 @@ TEST_F(TransferList, CtrlSelectsARangeAndTheRightPressRemovesItFromTheList)
     EXPECT_EQ(prompts.msgBoxes().size(), 1u);
 }
 
-TEST_F(TransferList, NoKeepsTheFirstRowSelected)
+TEST_F(TransferList, NoKeepsThePlainPressRowSelectedWhicheverWayCtrlExtended)
 {
-    pressListRow(2);
-    pressListRow(4, Qt::LeftButton, Qt::ControlModifier);
-    const auto before = folder.read("Data/trans Budget.Dat");
-    prompts.answerMsgBox(vb::vbNo);
-    pressListRow(3, Qt::RightButton);
-    EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Remove the 3 selected transfer(s) from the list ");
-    EXPECT_EQ(folder.read("Data/trans Budget.Dat"), before);
-    EXPECT_EQ(back(2), kSelected);
-    EXPECT_EQ(back(3), QColor(Qt::white));
+    struct Case {
+        int plain, ctrl;
+    };
+    for (const Case c : {Case{2, 4}, Case{4, 2}}) {
+        SCOPED_TRACE(c.plain);
+        pressListRow(c.plain);
+        pressListRow(c.ctrl, Qt::LeftButton, Qt::ControlModifier);
+        const auto before = folder.read("Data/trans Budget.Dat");
+        prompts.clearLog();
+        prompts.answerMsgBox(vb::vbNo);
+        pressListRow(3, Qt::RightButton);
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Remove the 3 selected transfer(s) from the list ");
+        EXPECT_EQ(folder.read("Data/trans Budget.Dat"), before);
+        for (int r = 2; r <= 4; ++r)
+            EXPECT_EQ(back(r), r == c.plain ? kSelected : QColor(Qt::white)) << r;
+        // The next right press offers that one row alone.
+        prompts.answerMsgBox(vb::vbNo);
+        pressListRow(3, Qt::RightButton);
+        ASSERT_EQ(prompts.msgBoxes().size(), 2u);
+        EXPECT_EQ(prompts.msgBoxes()[1].request.text, "Remove the 1 selected transfer(s) from the list ");
+        EXPECT_EQ(back(c.plain), kSelected);
+    }
 }
 
 TEST_F(TransferList, ChangeMovesTheOldFiguresBackAndTheNewOnesIn)

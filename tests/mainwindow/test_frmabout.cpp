@@ -2,6 +2,7 @@
 
 #include "mainwindow/frmabout.h"
 #include "mainwindow/openers.h"
+#include "platform/system.h"
 
 #include <QUrl>
 
@@ -96,10 +97,17 @@ TEST_F(FrmAbout, SystemInfoStartsOnlyAnExistingProgramFromTheMachineValues)
         {"first value names a program", tool, toolsFolder, {tool}},
         {"first value names no file: second not tried", system.path() + "/gone", toolsFolder, {}},
         {"first value names a file that is no program", system.file("system.ini"), "", {}},
+        // Relative paths would be looked up from the folder the program happens to run in
+        // (here the one that holds the program): never started.
+        {"first value a relative path", "hardinfo", "", {}},
+        {"first value a path from the current folder", "./hardinfo", "", {}},
+        {"second value a relative folder", "", "tools", {}},
         {"only the second, with its program", "", toolsFolder, {toolsFolder + "/MSINFO32.EXE"}},
         {"only the second, without the program", "", system.path(), {}},
         {"neither", "", "", {}},
     };
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(system.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         started.clear();
@@ -117,6 +125,7 @@ TEST_F(FrmAbout, SystemInfoStartsOnlyAnExistingProgramFromTheMachineValues)
             EXPECT_TRUE(prompts.msgBoxes().empty());
         }
     }
+    QDir::setCurrent(home);
     // No system settings file at all.
     QFile::remove(system.file("system.ini"));
     prompts.clearLog();
@@ -155,7 +164,7 @@ TEST_F(FrmAbout, OpenersTellProgramFilesAndWebAddressesApart)
     EXPECT_FALSE(mainwin::IsFileInsideFolder(folder.file("missing.txt"), folder.path()));
 
     for (const char* yes : {"https://www.example.org/videos", "http://example.org", " HTTPS://example.org/a "})
-        EXPECT_TRUE(mainwin::IsWebAddress(yes)) << yes;
+        EXPECT_TRUE(vb::IsWebAddress(yes)) << yes;
     for (const char* no : {"", "example.org", "file:///etc/passwd", "ftp://example.org", "https://", "/usr/bin/xterm", "https://example.org/a b"})
-        EXPECT_FALSE(mainwin::IsWebAddress(no)) << no;
+        EXPECT_FALSE(vb::IsWebAddress(no)) << no;
 }

@@ -1,6 +1,7 @@
 #include "support/windowfixture_appear.h"
 
 #include "calculator/frmcalculator.h"
+#include "ledger/frmadhoc.h"
 #include "mainwindow/buttonface.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/frmtip.h"
@@ -264,4 +265,45 @@ TEST_F(HelpMenu, ManualAndVideosOpenOnlyProgramFilesAndWebAddresses)
     vb::SaveSetting(vb::App::EXEName(), "Options", "Videos Address", "http://videos.example.org/q");
     choose(5);
     EXPECT_EQ(opened.last(), "http://videos.example.org/q");
+}
+
+TEST_F(HelpMenu, TheStatementWarningsManualIsOpenedAsTheMenusIs)
+{
+    start(genInfo(0, ""));
+    // The warning window of a reconciliation, its "User Manual" pressed, then closed.
+    const auto pressWarningManual = [this] {
+        prompts.answerModal([](QWidget* window) {
+            vb::ScriptedPrompts::clickButton(window, "User Manual");
+            window->close();
+        });
+        frmAdHoc::Prompt(w.get());
+    };
+    const auto lastMessage = [this] { return prompts.msgBoxes().empty() ? QString() : prompts.msgBoxes().back().request.text; };
+
+    // No manual: the same message as the menu's, nothing opened.
+    choose(2);
+    const QString menuSays = lastMessage();
+    ASSERT_TRUE(menuSays.endsWith("UserManual.htm cannot be opened.")) << qPrintable(menuSays);
+    prompts.clearLog();
+    pressWarningManual();
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(lastMessage(), menuSays);
+    EXPECT_TRUE(opened.isEmpty());
+
+    // A manual that is a link out of the program folder: refused the same way.
+    QDir(folder.path()).mkpath("Help");
+    TempFolder outside;
+    outside.write("UserManual.htm", "elsewhere");
+    ASSERT_TRUE(QFile::link(outside.file("UserManual.htm"), folder.file("Help/UserManual.htm")));
+    prompts.clearLog();
+    pressWarningManual();
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(lastMessage(), menuSays);
+    EXPECT_TRUE(opened.isEmpty());
+
+    // The shipped manual opens, and the window stays for the user's choice.
+    QFile::remove(folder.file("Help/UserManual.htm"));
+    folder.write("Help/UserManual.htm", "<html></html>");
+    pressWarningManual();
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QFileInfo(folder.file("Help/UserManual.htm")).canonicalFilePath()).toString()});
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/zoomrules.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -199,11 +200,15 @@ TEST_F(Zoom, TheRegisterShowsItsTopRowWholeAfterALoadAndEachZoom)
         EXPECT_EQ(g->TopRow(), w->RegLastRow);
         EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0);
         g->setTopRow(1);
-        // After each zoom the register shows its last rows, the shorter rows included.
+        // After each zoom the register shows its last rows, the shorter rows included, as far
+        // as its scroll range reaches.
         for (int step = 1; step <= 2; ++step) {
             down();
             QCoreApplication::processEvents();
-            EXPECT_EQ(g->TopRow(), g->Rows() - 8) << step;
+            const int end = g->verticalScrollBar()->maximum() + g->FixedRows();
+            EXPECT_EQ(g->TopRow(), std::min(g->Rows() - 8, end)) << step;
+            const int last = g->model()->rowCount() - 1;
+            EXPECT_LE(g->rowViewportPosition(last) + g->rowHeight(last), g->viewport()->height()) << step;
             EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0) << step;
         }
     }

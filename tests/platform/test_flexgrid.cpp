@@ -467,39 +467,57 @@ TEST_F(FlexGridView, TopRowSetWhileHiddenAppliesWhenShown)
     EXPECT_EQ(grid.rowAt(0), 29);
 }
 
-TEST_F(FlexGridView, TopRowNearTheEndStandsAtTheTopAndSurvivesALayout)
+TEST_F(FlexGridView, TopRowPastTheLastFullPageStopsWhereTheLastRowMeetsTheBottom)
 {
-    // A register pads its last transaction with blank rows so that it can be scrolled to the
-    // top, even where the grid shows more rows than there are below it.
-    fill(30, 2);
-    showSized(300, 400);
-    grid.setTopRow(27);
-    EXPECT_EQ(grid.TopRow(), 27);
-    EXPECT_EQ(grid.rowAt(0), 26);
-    grid.resize(300, 380); // a relayout keeps the row at the top
-    QCoreApplication::processEvents();
-    EXPECT_EQ(grid.TopRow(), 27);
-    // Scrolling by the user gives the grid its own range again.
-    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(grid.TopRow(), 1);
-}
-
-TEST_F(FlexGridView, TheTopRowStartsWholeAtTheTopEdgeAlsoAtTheEndOfTheRange)
-{
-    // Grids whose rows do not fill the view evenly: the row asked for, whichever lies at the
-    // bottom of the scroll range, is not cut by aligning the last row with the bottom edge.
-    for (int height : {200, 207, 213}) {
-        fill(60, 2);
+    // Grids whose rows do not fill the view evenly: a top row asked for past the end of the
+    // scroll range stops at its end, whole at the top edge, with the last row whole at the
+    // bottom and no room there for one row more.
+    for (int height : {200, 207, 213, 400}) {
+        SCOPED_TRACE(height);
+        fill(30, 2);
         showSized(300, height);
         const int last = grid.verticalScrollBar()->maximum() + grid.FixedRows();
-        for (int top : {last - 1, last, last + 1}) {
+        for (int top : {last - 1, last, last + 1, 29}) {
             grid.setTopRow(top);
             QCoreApplication::processEvents();
-            EXPECT_EQ(grid.TopRow(), top) << height;
-            EXPECT_EQ(grid.rowViewportPosition(top - grid.FixedRows()), 0) << height << " row " << top;
+            EXPECT_EQ(grid.TopRow(), std::min(top, last)) << top;
+            const int v = grid.TopRow() - grid.FixedRows();
+            EXPECT_EQ(grid.rowViewportPosition(v), 0) << top;
+            if (top >= last) {
+                const int lastV = grid.model()->rowCount() - 1;
+                const int bottom = grid.rowViewportPosition(lastV) + grid.rowHeight(lastV);
+                EXPECT_LE(bottom, grid.viewport()->height()) << top;
+                EXPECT_GT(bottom + grid.rowHeight(v - 1), grid.viewport()->height()) << top;
+            }
         }
         grid.setTopRow(1);
     }
+}
+
+TEST_F(FlexGridView, ATopRowSetInCodeSurvivesALayoutUntilTheUserScrolls)
+{
+    fill(30, 2);
+    showSized(300, 200);
+    grid.setTopRow(12);
+    ASSERT_EQ(grid.TopRow(), 12);
+    grid.resize(300, 180); // a relayout keeps the row at the top
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.TopRow(), 12);
+    // A taller view ends its range sooner; the row comes back when the view shrinks again.
+    grid.resize(300, 480);
+    QCoreApplication::processEvents();
+    const int end = grid.verticalScrollBar()->maximum() + grid.FixedRows();
+    ASSERT_LT(end, 12);
+    EXPECT_EQ(grid.TopRow(), end);
+    grid.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.TopRow(), 12);
+    // Scrolling by the user ends the hold.
+    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.resize(300, 180);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.TopRow(), 1);
 }
 
 using FlexGridMouse = FlexGridTest;

@@ -12,6 +12,23 @@ namespace {
 
 const QString kHint = "Please select number to print or two dates";
 
+QString BoxText(QWidget* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->currentText();
+    return static_cast<QLineEdit*>(box)->text();
+}
+
+// Empties a box with the keys and types a new text, as the user does.
+void Retype(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    for (qsizetype n = BoxText(box).size(); n > 0; --n)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
 TEST_F(PrintPanel, OpensWithBankAccountsChosenAndTheAccountsListed)
 {
     writePaymentSet();
@@ -105,7 +122,7 @@ TEST_F(PrintPanel, TheCountAndTheDatesExcludeEachOther)
 
     type(w->cmbDate[10], "3");
     EXPECT_EQ(w->txtprintnum->Text(), "");
-    w->txtprintnum->setText("9");
+    type(w->txtprintnum, "9");
     w->cmbDate[11]->DropDown();
     w->caldate[11]->setValue(QDate(2024, 3, 9));
     w->caldate_DateClick(11, QDate(2024, 3, 9));
@@ -145,9 +162,9 @@ TEST_F(PrintPanel, ChecksComeInTheirOrderWithTheirTextsAndLocks)
         openForTransactions();
         if (!c.chooseAccount)
             w->cmbPrintSel->setListIndex(-1);
-        w->txtprintnum->setText(c.count);
-        w->cmbDate[10]->setText(c.from);
-        w->cmbDate[11]->setText(c.to);
+        type(w->txtprintnum, c.count);
+        type(w->cmbDate[10], c.from);
+        type(w->cmbDate[11], c.to);
         printer.setInstalled(c.printer);
         prompts.clearLog();
         w->ErrorPending = 7;
@@ -258,8 +275,8 @@ TEST_F(PrintPanel, ADateRangeTakesTheStoredDatesThatLieInIt)
     // prints nothing; the register's view comes back either way.
     for (const int answer : {vb::vbOK, vb::vbCancel}) {
         SCOPED_TRACE(answer);
-        w->cmbDate[10]->setText("05/01/2024");
-        w->cmbDate[11]->setText("05/01/2024");
+        Retype(w->cmbDate[10], "05/01/2024");
+        Retype(w->cmbDate[11], "05/01/2024");
         printer.clear();
         prompts.clearLog();
         prompts.answerMsgBox(answer);
@@ -271,6 +288,27 @@ TEST_F(PrintPanel, ADateRangeTakesTheStoredDatesThatLieInIt)
         }
         EXPECT_EQ(w->flxgdtrans->TextMatrix(1, 3), "Payee 3");
     }
+}
+
+TEST_F(PrintPanel, ACancelledDateRangePrintStartsThePageCountAgain)
+{
+    writeLedger(45);
+    openForTransactions();
+    type(w->txtprintnum, "All");
+    prompts.answerMsgBox(vb::vbOK);
+    w->cmdPrint->click();
+    ASSERT_EQ(w->PageNo, 2);
+
+    type(w->cmbDate[10], "01/01/2024");
+    type(w->cmbDate[11], "01/31/2024");
+    ASSERT_EQ(w->txtprintnum->Text(), "");
+    printer.clear();
+    prompts.clearLog();
+    prompts.answerMsgBox(vb::vbCancel);
+    w->cmdPrint->click();
+    EXPECT_EQ(shownBoxes(), QStringList{"Number of Pages|This will print 2 page(s)."});
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(w->PageNo, 1);
 }
 
 TEST_F(PrintPanel, TheSummaryAndTheBudgetPrintFromTheGridsTheyShow)

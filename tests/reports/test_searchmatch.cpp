@@ -220,6 +220,31 @@ TEST(SearchSummary, CountsSumsAveragesAndStatementBalances)
     EXPECT_EQ(empty[4].second, "0");
 }
 
+TEST(SearchSummary, AveragesRoundTheQuotientOnceToCents)
+{
+    struct Case {
+        std::vector<double> amounts;
+        size_t row;
+        QString shown;
+    };
+    std::vector<double> manyCents(200, 0.01);
+    manyCents.push_back(1.01);
+    std::vector<double> manyDebits(200, -0.01);
+    manyDebits.push_back(-1.01);
+    const std::vector<Case> cases = {
+        {manyCents, 10, "$0.01"},         // 0.014975...: not 0.0150 first, then 0.02
+        {manyDebits, 11, "($0.01)"},      // the same below zero
+        {{0.02, 0.02, 0.01}, 10, "$0.02"}, // 0.01666... rounds up
+        {{0.02, 0.03}, 10, "$0.03"},       // a half cent goes away from zero
+    };
+    for (const Case& c : cases) {
+        SearchTotals totals;
+        for (double v : c.amounts)
+            totals.add(Money(v));
+        EXPECT_EQ(SummaryAfterSearch(totals, false, std::nullopt)[c.row].second, c.shown) << c.amounts.size();
+    }
+}
+
 TEST(SearchSummary, SumsThatLeaveTheMoneyRangeSayOverflow)
 {
     SearchTotals totals;

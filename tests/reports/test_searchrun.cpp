@@ -169,6 +169,49 @@ TEST_F(SearchRun, OneAccountAndAStatementSearchWithItsStartingAndEndingBalances)
     EXPECT_EQ(w->Label[96]->text(), "Transactions Found for Main Account(s)");
 }
 
+TEST_F(SearchRun, AnAverageIsRoundedOnceFromTheExactQuotient)
+{
+    // 201 deposits summing 3.01: the average 0.014975... shows as one cent.
+    std::vector<rec::TransRec> savings{Opening(1.01)};
+    for (int i = 0; i < 200; ++i)
+        savings.push_back(Entry(0.01, "Deposit", 1, "02/01/2024", "Bank", "-- None --"));
+    writeTrans("Savings", savings);
+    choose(w->cmblstBankSrch, "Savings");
+    search();
+    const QStringList s = summary(1);
+    EXPECT_EQ(s[2], "201");
+    EXPECT_EQ(s[6], "$3.01");
+    EXPECT_EQ(s[10], "$0.01");
+}
+
+TEST_F(SearchRun, AStatementSearchOfAnUnreadableAccountShowsAnEmptyAccountsBalances)
+{
+    writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(kMain, "CH", "Main", 1055), Bank(kSavings, "SV", "Savings", 401.25),
+                                                    Bank(kVisa, "CC", "Visa", -265), Bank(4, "SV", "Gone", 0),
+                                                    Bank(5, "SV", "Empty", 0)});
+    writeTrans("Empty", {});
+    openSet();
+    chooseSearch();
+    const auto statementOf = [&](const QString& account) {
+        choose(w->cmblstBankSrch, account);
+        typeInto(w->cmbDate[15], "02/29/2024");
+        search();
+        return summary(1);
+    };
+    const QStringList empty = statementOf("Empty");
+    EXPECT_EQ(empty[5], "$0.00");
+    EXPECT_EQ(empty[9], "$0.00");
+    // "Gone" has no transaction file: choosing it says so, and the search names it.
+    prompts.answerMsgBox(vb::vbOK);
+    prompts.answerMsgBox(vb::vbOK);
+    const size_t before = prompts.msgBoxes().size();
+    const QStringList gone = statementOf("Gone");
+    ASSERT_EQ(prompts.msgBoxes().size(), before + 2);
+    EXPECT_TRUE(prompts.msgBoxes().back().request.text.endsWith("Gone"));
+    EXPECT_EQ(gone, empty);
+    EXPECT_FALSE(QFile::exists(dataFile("trans Gone.Dat")));
+}
+
 TEST_F(SearchRun, RefusedCriteriaLeaveTheGridsAsTheyWere)
 {
     search();
