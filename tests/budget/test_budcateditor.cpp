@@ -22,6 +22,19 @@ rec::BudgetRec Entered(int num, const QString& name, const char* amount, std::ve
     return b;
 }
 
+// An existing category as "Enter" rewrites it: its balance and reserved text stay, the slots
+// after the sub-categories are blank.
+rec::BudgetRec Rewritten(int num, const QString& name, const char* amount, double balance,
+                         const std::vector<std::pair<QString, QString>>& items)
+{
+    rec::BudgetRec b = Category(num, name, amount, balance, 0, items, 1);
+    for (size_t k = items.size(); k < 15; ++k) {
+        b.ItemName[k] = "";
+        b.ItemAmount[k] = "";
+    }
+    return b;
+}
+
 class CategoryEditor : public BudgetWindowTest {
 protected:
     void SetUp() override
@@ -136,12 +149,7 @@ TEST_F(CategoryEditor, OpenFromTheGridShowsSubCategoriesAndRewritesKeepingTheBal
     QTest::keyClick(w->txtEditor, Qt::Key_Backspace);
     QTest::keyClick(w->txtEditor, Qt::Key_Backspace);
     enter();
-    rec::BudgetRec expected = Category(1, "Food", "60", 40, 0, {{"Bread", "60"}, {"Milk", ""}}, 1);
-    for (size_t k = 2; k < 15; ++k) {
-        expected.ItemName[k] = "";
-        expected.ItemAmount[k] = "";
-    }
-    EXPECT_EQ(record("Budget.Dat", 1, 606), expected.encode());
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "60", 40, {{"Bread", "60"}, {"Milk", ""}}).encode());
     EXPECT_EQ(categoryCount(), 4);
 }
 
@@ -262,12 +270,7 @@ TEST_F(CategoryEditor, LongSubCategoryNamesFromTheFileAreSavedWhole)
         EXPECT_EQ(w->flxgdBuditem->TextMatrix(r, 1), items[size_t(r - 1)].first);
     }
     enter();
-    rec::BudgetRec expected = Category(1, "Food", "60", 40, 0, items, 1);
-    for (size_t k = items.size(); k < 15; ++k) {
-        expected.ItemName[k] = "";
-        expected.ItemAmount[k] = "";
-    }
-    EXPECT_EQ(record("Budget.Dat", 1, 606), expected.encode());
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "60", 40, items).encode());
 }
 
 // Typing the name of an existing category after its sub-categories, then moving on, does not
@@ -281,12 +284,7 @@ TEST_F(CategoryEditor, ATypedExistingNameKeepsTheTypedSubCategories)
     EXPECT_EQ(w->flxgdBuditem->TextMatrix(1, 1), "Eggs") << "the editor keeps what was typed";
     EXPECT_EQ(w->cmbBudCat->ListIndex(), -1);
     enter();
-    rec::BudgetRec expected = Category(1, "Food", "30", 40, 0, {{"Eggs", "30"}}, 1);
-    for (size_t k = 1; k < 15; ++k) {
-        expected.ItemName[k] = "";
-        expected.ItemAmount[k] = "";
-    }
-    EXPECT_EQ(record("Budget.Dat", 1, 606), expected.encode());
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "30", 40, {{"Eggs", "30"}}).encode());
     EXPECT_EQ(categoryCount(), 4);
 }
 

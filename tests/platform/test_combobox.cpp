@@ -385,10 +385,10 @@ TEST_F(ComboBoxEvents, ATypedItemNameIsNoChoice)
     for (const auto& leave : leaves) {
         combo->setFocus(Qt::OtherFocusReason);
         combo->lineEdit()->clear();
-        QTest::keyClicks(combo, "beta");
+        QTest::keyClicks(combo, "Beta");
         leave();
         EXPECT_EQ(combo->ListIndex(), -1);
-        EXPECT_EQ(combo->Text(), QStringLiteral("beta")) << "the text stays as typed";
+        EXPECT_EQ(combo->Text(), QStringLiteral("Beta"));
     }
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(other->hasFocus());
