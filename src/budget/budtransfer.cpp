@@ -11,6 +11,7 @@
 #include "mainwindow/gridcolors.h"
 #include "platform/controlevents.h"
 #include "platform/prompts.h"
+#include "platform/vbdates.h"
 #include "platform/vbnumbers.h"
 #include "platform/vbstrings.h"
 
@@ -39,6 +40,19 @@ bool ValidTransferDate(frmLedgr1024& w)
         return true;
     ledger::ShowInvalidDateMessage();
     return false;
+}
+
+// The period modes start on today's date, so that their description names the day; the reset
+// before them leaves the date box empty.
+void ShowTodayForPeriod(frmLedgr1024& w)
+{
+    w.cmbDate[5]->setText(vb::FormatMMDDYYYY(vb::Today()));
+}
+
+// Nothing was written: the pane keeps what was typed, so that another press tries again.
+void KeepPaneAfterFailedSave(frmLedgr1024& w)
+{
+    w.flxgdBudTrans->show();
 }
 
 } // namespace
@@ -83,6 +97,7 @@ void frmLedgr1024::optMthlyTrans_Click()
     cmdChngBudTrans->hide();
     flxgdAcctBudget->setTopRow(1);
     CleanBankOpts();
+    ShowTodayForPeriod(*this);
     cmbBudFrom->setListIndex(0);
     cmbBudTo->setListIndex(-1);
     cmbBudTo->setText(QStringLiteral("Budget"));
@@ -101,6 +116,7 @@ void frmLedgr1024::optRemMonTransfer_Click()
     }
     flxgdAcctBudget->setTopRow(1);
     CleanBankOpts();
+    ShowTodayForPeriod(*this);
     cmdTransBudget->setText(QStringLiteral("Remove"));
     cmdTransBudget->show();
     cmdChngBudTrans->hide();
@@ -207,11 +223,12 @@ void frmLedgr1024::cmdTransBudget_Click()
         t.FromBudNum = period ? rec::kPeriodMarkerFrom : rec::kPeriodMarkerTo;
         t.ToBudNum = period ? rec::kPeriodMarkerTo : rec::kPeriodMarkerFrom;
         t.Amount = BudgetTotal;
-        budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
+        const bool saved = budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
             budget::MovePeriodAmounts(batch, BudgetFile, nums, removal);
             batch.Put(BudTransFile, budget::NewTransferSlot(BudTransFile), t);
         });
-        // Whether or not it was written, the pane then shows what the files hold.
+        if (!saved)
+            return KeepPaneAfterFailedSave(*this);
         KeepBudTransSel = 0;
         Budget();
         OpenTransBudget();
@@ -250,10 +267,12 @@ void frmLedgr1024::cmdTransBudget_Click()
     t.FromBudNum = int16_t(BudFromNum);
     t.ToBudNum = int16_t(BudToNum);
     t.Amount = amount;
-    budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
+    const bool saved = budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
         budget::MoveIndividual(batch, BudgetFile, BudFromNum, BudToNum, amount);
         batch.Put(BudTransFile, budget::NewTransferSlot(BudTransFile), t);
     });
+    if (!saved)
+        return KeepPaneAfterFailedSave(*this);
     Budget();
     ShowTransForm(8);
     KeepBudTransSel = 0;

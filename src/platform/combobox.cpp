@@ -13,6 +13,8 @@ namespace vb {
 ComboBox::ComboBox(QWidget* parent, Style style) : QComboBox(parent), m_style(style)
 {
     setInsertPolicy(QComboBox::NoInsert);
+    // The wheel never brings the focus to a list; it turns only the list that has it.
+    setFocusPolicy(Qt::StrongFocus);
     setComboStyle(style);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &ComboBox::onActivated);
 }
@@ -30,9 +32,13 @@ void ComboBox::setComboStyle(Style s)
 
 void ComboBox::setupEditPart()
 {
-    // No completion and no self-inserting of typed texts: the box holds what was typed.
+    // No completion and no self-inserting of typed texts: the box holds what was typed. Nor
+    // does Enter or leaving the box turn a typed text that names an item into a choice of
+    // that item (with a Click): only picking from the list or setting ListIndex chooses.
     setCompleter(nullptr);
     lineEdit()->setReadOnly(m_locked);
+    disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+    disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::onTextEdited);
 }
 
@@ -276,6 +282,10 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 
 void ComboBox::wheelEvent(QWheelEvent* e)
 {
+    if (!hasFocus()) {
+        e->ignore(); // a list turned without the focus would change the choice unseen
+        return;
+    }
     if (m_locked) {
         e->accept();
         return;

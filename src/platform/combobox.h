@@ -3,7 +3,9 @@
 //
 //   Click       the user chose an item (even the one already chosen), or code set ListIndex
 //               to an item (every time, also to the index it already holds). Setting -1
-//               raises nothing; Locked refuses the user's choice and raises nothing.
+//               raises nothing; Locked refuses the user's choice and raises nothing. A typed
+//               text that names an item chooses nothing, on Enter or when the focus leaves.
+//               The wheel turns the choice only of a box that has the focus.
 //   Change      the text of the edit part changed: typed (by the user) or set with setText.
 //               Choosing an item, setting ListIndex, Clear and RemoveItem raise no Change.
 //               A pick-only box has no edit part and raises none.

@@ -4,12 +4,15 @@
 
 #include "platform/twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -361,20 +364,111 @@ void SetForeColor(QWidget* w, const QColor& color)
     w->setPalette(pal);
 }
 
+// ---- Command buttons --------------------------------------------------------------------
+
+namespace {
+// Presses a focused button on Enter. Buttons get it when recorded, so a window's own key
+// filters, installed later, still see the key first and may take it.
+class EnterPresser : public QObject {
+public:
+    static EnterPresser& instance()
+    {
+        static EnterPresser* s = new EnterPresser;
+        return *s;
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(ev);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        // Keys come to a button only while it has the focus.
+        auto* button = static_cast<QAbstractButton*>(obj);
+        if (!button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+} // namespace
+
+void PressOnEnter(QAbstractButton* button)
+{
+    if (button)
+        button->installEventFilter(&EnterPresser::instance());
+}
+
 // ---- Text box ---------------------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QObject* parent, const QString& before) : QValidator(parent), m_before(before) {}
+
+    int limit = 0;
+    bool userEditing = false;
+
+    // Cuts the part the user inserted to the room the limit leaves; anything else passes.
+    State validate(QString& input, int& pos) const override
+    {
+        const int len = int(input.size()), was = int(m_before.size());
+        if (!userEditing || limit <= 0 || len <= limit || len <= was)
+            return Acceptable;
+        int head = 0;
+        while (head < was && head < len && input.at(head) == m_before.at(head))
+            ++head;
+        int tail = 0;
+        while (tail < was - head && tail < len - head && input.at(len - 1 - tail) == m_before.at(was - 1 - tail))
+            ++tail;
+        const int room = std::max(0, limit - (head + tail));
+        const QString inserted = input.mid(head, len - head - tail).left(room);
+        input = input.left(head) + inserted + input.right(tail);
+        pos = head + int(inserted.size());
+        return Acceptable;
+    }
+
+private:
+    const QString& m_before; // the text before the edit
+};
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_typing(new TypingLimit(this, m_lastText))
 {
     QLineEdit::setMaxLength(32767);
+    setValidator(m_typing);
     connect(this, &QLineEdit::textChanged, this, &TextBox::onTextChanged);
 }
 
-void TextBox::setText(const QString& t) { QLineEdit::setText(t); }
+void TextBox::setText(const QString& t)
+{
+    const QScopedValueRollback<bool> byCode(m_typing->userEditing, false);
+    QLineEdit::setText(t);
+}
 
 void TextBox::setMaxLength(int n)
 {
     m_maxLength = std::max(0, n);
-    QLineEdit::setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
+    m_typing->limit = m_maxLength;
+}
+
+bool TextBox::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease: // pasting the selection with the middle button
+    case QEvent::ContextMenu: {      // the menu's Paste runs inside the event
+        const QScopedValueRollback<bool> byUser(m_typing->userEditing, true);
+        return QLineEdit::event(e);
+    }
+    default:
+        return QLineEdit::event(e);
+    }
 }
 
 void TextBox::onTextChanged(const QString& t)

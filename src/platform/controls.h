@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QTimer;
 
@@ -121,7 +122,15 @@ void SetBackColor(QWidget* w, const QColor& color);
 QColor ForeColor(const QWidget* w);
 void SetForeColor(QWidget* w, const QColor& color);
 
+// ---- Command buttons --------------------------------------------------------------------
+
+// Enter presses the button while it has the focus, as Space does. Every command button of a
+// form gets this when the form records it.
+void PressOnEnter(QAbstractButton* button);
+
 // ---- Text box ---------------------------------------------------------------------------
+
+class TypingLimit;
 
 // Single-line text box. Change: the text changed, typed or set in code (only a real change
 // raises it). KeyDown/KeyPress as described above. Validate before the focus leaves;
@@ -133,7 +142,8 @@ public:
 
     QString Text() const { return text(); }
     void setText(const QString& t);
-    // 0 = no limit. Applies to typing and to text set in code (the surplus is cut).
+    // 0 = no limit. Limits what the user types, pastes or drops; text set in code is kept
+    // whole, however long.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int n);
     bool Locked() const { return isReadOnly(); }
@@ -150,6 +160,7 @@ signals:
     void LostFocus();
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -158,6 +169,7 @@ protected:
 private:
     void onTextChanged(const QString& t);
     int m_maxLength = 0;
+    TypingLimit* m_typing;
     QString m_lastText;
     FocusTracker m_focus;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ int Form::registerControl(ControlKind kind, const QString& name, int index, QWid
     apply(m_controls.back());
     if (kind == ControlKind::ComboBox)
         w->installEventFilter(this);
+    if (kind == ControlKind::CommandButton)
+        PressOnEnter(qobject_cast<QAbstractButton*>(w));
     if (kind != ControlKind::MonthCalendar)
         w->setVisible(true);
     return pos;

@@ -2,6 +2,9 @@
 // checked byte for byte and the budget grid with its totals after each change.
 #include "support/windowfixture_budget.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 using namespace budgetfixture;
 using namespace Module1Ledgr;
 
@@ -12,6 +15,19 @@ rec::BudgetRec Entered(int num, const QString& name, const char* amount, std::ve
 {
     rec::BudgetRec b = Category(num, name, amount, 0, 0, items, 1);
     b.BudReserved = "";
+    for (size_t k = items.size(); k < 15; ++k) {
+        b.ItemName[k] = "";
+        b.ItemAmount[k] = "";
+    }
+    return b;
+}
+
+// An existing category as "Enter" rewrites it: its balance and reserved text stay, the slots
+// after the sub-categories are blank.
+rec::BudgetRec Rewritten(int num, const QString& name, const char* amount, double balance,
+                         const std::vector<std::pair<QString, QString>>& items)
+{
+    rec::BudgetRec b = Category(num, name, amount, balance, 0, items, 1);
     for (size_t k = items.size(); k < 15; ++k) {
         b.ItemName[k] = "";
         b.ItemAmount[k] = "";
@@ -133,12 +149,7 @@ TEST_F(CategoryEditor, OpenFromTheGridShowsSubCategoriesAndRewritesKeepingTheBal
     QTest::keyClick(w->txtEditor, Qt::Key_Backspace);
     QTest::keyClick(w->txtEditor, Qt::Key_Backspace);
     enter();
-    rec::BudgetRec expected = Category(1, "Food", "60", 40, 0, {{"Bread", "60"}, {"Milk", ""}}, 1);
-    for (size_t k = 2; k < 15; ++k) {
-        expected.ItemName[k] = "";
-        expected.ItemAmount[k] = "";
-    }
-    EXPECT_EQ(record("Budget.Dat", 1, 606), expected.encode());
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "60", 40, {{"Bread", "60"}, {"Milk", ""}}).encode());
     EXPECT_EQ(categoryCount(), 4);
 }
 
@@ -239,4 +250,54 @@ TEST_F(CategoryEditor, NamesStopAtTwentyCharacters)
     EXPECT_EQ(prompts.beeps(), 2);
     QTest::keyClick(w->cmbBudCat, Qt::Key_Backspace);
     EXPECT_EQ(w->cmbBudCat->Text(), "ABCDEFGHIJKLMNOPQRS");
+}
+
+// Sub-category names longer than the editor's typing limit, as the file may hold them, pass
+// through the editor whole: a click on the cell, Enter to the amount, and "Enter" save them
+// as they were.
+TEST_F(CategoryEditor, LongSubCategoryNamesFromTheFileAreSavedWhole)
+{
+    const std::vector<std::pair<QString, QString>> items = {
+        {"Fifteen letters", "10"}, {"Groceries at stores", "20"}, {"Bakery and sweets 20", "30"}};
+    writeRecords("Budget.Dat", std::vector<rec::BudgetRec>{Category(1, "Food", "60", 40, 0, items, 1)});
+    open();
+    w->cmdAcctsA_Click(7);
+    choose(w->cmbBudCat, "Food");
+    for (int r = 1; r <= 3; ++r) {
+        pressCell(w->flxgdBuditem, r, 1);
+        EXPECT_EQ(w->txtEditor->Text(), items[size_t(r - 1)].first);
+        QTest::keyClick(w->txtEditor, Qt::Key_Return);
+        EXPECT_EQ(w->flxgdBuditem->TextMatrix(r, 1), items[size_t(r - 1)].first);
+    }
+    enter();
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "60", 40, items).encode());
+}
+
+// Typing the name of an existing category after its sub-categories, then moving on, does not
+// open that category: "Enter" rewrites it with what was typed, keeping its balance.
+TEST_F(CategoryEditor, ATypedExistingNameKeepsTheTypedSubCategories)
+{
+    typeItem(1, 1, "Eggs");
+    QTest::keyClicks(w->txtEditor, "30");
+    typeName("Food");
+    QTest::keyClick(w->cmbBudCat, Qt::Key_Tab);
+    EXPECT_EQ(w->flxgdBuditem->TextMatrix(1, 1), "Eggs") << "the editor keeps what was typed";
+    EXPECT_EQ(w->cmbBudCat->ListIndex(), -1);
+    enter();
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "30", 40, {{"Eggs", "30"}}).encode());
+    EXPECT_EQ(categoryCount(), 4);
+}
+
+// The wheel turned over the category list while another box has the focus opens nothing.
+TEST_F(CategoryEditor, TheWheelOverTheUnfocusedListOpensNothing)
+{
+    typeItem(1, 1, "Eggs");
+    ASSERT_TRUE(w->txtEditor->hasFocus());
+    const QPointF at(w->cmbBudCat->width() / 2.0, w->cmbBudCat->height() / 2.0);
+    QWheelEvent wheel(at, w->cmbBudCat->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->cmbBudCat, &wheel);
+    EXPECT_EQ(w->cmbBudCat->ListIndex(), -1);
+    EXPECT_EQ(w->SelBudNum, 0) << "no category was opened";
+    EXPECT_EQ(w->flxgdBuditem->TextMatrix(1, 1), "Eggs");
 }

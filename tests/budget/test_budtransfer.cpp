@@ -1,6 +1,10 @@
 // Making budget transfers on the transfer pane: each mode with its record in
 // "trans Budget.Dat" and the balances it moves, the prompt for a short source, and the checks.
+#include "platform/recordfile.h"
 #include "support/windowfixture_budget.h"
+
+#include <cerrno>
+#include <functional>
 
 using namespace budgetfixture;
 using namespace Module1Ledgr;
@@ -111,7 +115,9 @@ TEST_F(BudgetTransfer, PeriodTransferAndItsRemovalFlooredAtZero)
     }
     EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(0), Money(100), Money(0)}));
     const rec::BudTransRec removal = transfer(3);
-    EXPECT_EQ(removal.Description.trimmed(), "Remove Transfer of " + Cur(525) + " from Budget for Monthly Period starting on");
+    EXPECT_EQ(removal.Description.trimmed(),
+              "Remove Transfer of " + Cur(525) + " from Budget for Monthly Period starting on 03/01/2024")
+        << "the removal names the day the mode was chosen on; a later date does not rebuild it";
     EXPECT_EQ(removal.FromBudNum, 31000);
     EXPECT_EQ(removal.ToBudNum, 32000);
     EXPECT_EQ(removal.Amount, Money(525));
@@ -162,4 +168,100 @@ TEST_F(BudgetTransfer, TheMenuRefusesWithoutABudget)
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, "Budget Transfer");
     EXPECT_EQ(prompts.msgBoxes()[0].request.icon, vb::MsgIcon::Information);
     EXPECT_TRUE(w->pictransaction[8]->isHidden());
+}
+
+// Descriptions the pane builds are shown and stored whole, past the 70 characters the user may
+// type; the period modes start on today's date.
+TEST_F(BudgetTransfer, BuiltDescriptionsAreKeptWhole)
+{
+    const QString monthly = "Remove Transfer of " + Cur(525) + " from Budget for Monthly Period starting on 03/01/2024";
+    const QString biMonthly = "Transfer " + Cur(525) + " to Budget for Bi-Monthly Period starting on 03/01/2024";
+    ASSERT_GT(monthly.size(), 70);
+    ASSERT_GT(biMonthly.size(), 70);
+
+    QTest::mouseClick(w->optRemMonTransfer, Qt::LeftButton);
+    EXPECT_EQ(w->cmbDate[5]->Text(), "03/01/2024");
+    EXPECT_EQ(w->txtBudTransDesc->Text(), monthly);
+    clickTransfer();
+    EXPECT_EQ(transfer(1).Description.trimmed(), monthly);
+
+    w->cmdAcctsA_Click(7);
+    choose(w->cmbPeriod, "Bi-Monthly");
+    w->cmdAcctsA_Click(8);
+    QTest::mouseClick(w->optMthlyTrans, Qt::LeftButton);
+    EXPECT_EQ(w->txtBudTransDesc->Text(), biMonthly);
+    clickTransfer();
+    EXPECT_EQ(transfer(2).Description.trimmed(), biMonthly);
+
+    // What the user types still stops at 70 characters.
+    w->txtBudTransDesc->setFocus();
+    QTest::keyClicks(w->txtBudTransDesc, QString(75, QLatin1Char('x')));
+    EXPECT_EQ(w->txtBudTransDesc->Text(), QString(70, QLatin1Char('x')));
+}
+
+// Enter presses the focused OK of the inline error, and the focused button of the prompt.
+TEST_F(BudgetTransfer, EnterPressesTheFocusedButton)
+{
+    fillIndividual("-- Disposable Cash --", "Food", "");
+    clickTransfer();
+    ASSERT_EQ(w->lblTransbudError->text(), "Complete all Entries");
+    ASSERT_EQ(w->focusWidget(), w->cmdBudTransOK);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->cmdBudTransOK->isHidden());
+    EXPECT_EQ(w->ErrorPending, 0);
+
+    // The prompt opens on "Enter Transaction"; Enter takes it, Tab then Enter takes "Cancel".
+    for (const bool cancel : {true, false}) {
+        fillIndividual("Food", "Rent", "50");
+        prompts.answerModal([cancel](QWidget* win) {
+            auto* fund = qobject_cast<frmFund*>(win);
+            ASSERT_NE(fund, nullptr);
+            ASSERT_EQ(fund->focusWidget(), fund->Continue);
+            if (cancel)
+                fund->Cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(fund->focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(fund->isHidden());
+        });
+        clickTransfer();
+        EXPECT_EQ(transferCount(), cancel ? 0 : 1);
+    }
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(0), Money(550), Money(10)}));
+}
+
+// A transfer whose save fails leaves the pane as it was typed; pressing "Transfer" again saves
+// it once.
+TEST_F(BudgetTransfer, AFailedSaveKeepsThePaneAndTheRetrySavesOnce)
+{
+    const std::function<void()> modes[] = {
+        [this] { fillIndividual("-- Disposable Cash --", "Food", "25"); },
+        [this] { QTest::mouseClick(w->optMthlyTrans, Qt::LeftButton); },
+    };
+    for (const auto& fill : modes) {
+        fill();
+        const QString desc = w->txtBudTransDesc->Text();
+        const QString from = w->cmbBudFrom->Text(), to = w->cmbBudTo->Text(), amount = w->cmbamt[3]->Text();
+        const auto budgetBefore = folder.read("Data/Budget.Dat");
+        const int before = transferCount();
+        vb::SetWriteFaultHook([](const QString& path, qint64) {
+            return path.endsWith("trans Budget.Dat") ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
+        });
+        prompts.answerMsgBox(vb::vbOK);
+        clickTransfer();
+        vb::SetWriteFaultHook(nullptr);
+        EXPECT_EQ(prompts.msgBoxes().size(), 1u) << "the failure is reported";
+        EXPECT_EQ(folder.read("Data/Budget.Dat"), budgetBefore);
+        EXPECT_EQ(transferCount(), before);
+        EXPECT_EQ(w->txtBudTransDesc->Text(), desc);
+        EXPECT_EQ(w->cmbBudFrom->Text(), from);
+        EXPECT_EQ(w->cmbBudTo->Text(), to);
+        EXPECT_EQ(w->cmbamt[3]->Text(), amount);
+        EXPECT_EQ(w->cmbDate[5]->Text(), "03/01/2024");
+        EXPECT_FALSE(w->flxgdBudTrans->isHidden());
+
+        clickTransfer();
+        EXPECT_EQ(transferCount(), before + 1);
+        EXPECT_EQ(transfer(before + 1).Description.trimmed(), desc);
+        prompts.clearLog();
+    }
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(165), Money(900), Money(35)}));
 }

@@ -1,13 +1,16 @@
 #include "platform/combobox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using vb::ComboBox;
@@ -367,4 +370,77 @@ TEST_F(ComboBoxEvents, ValidateMayShowAModalMessageAndStillKeepTheFocus)
     EXPECT_TRUE(combo->hasFocus());
     EXPECT_EQ(gotFocus, 1);
     EXPECT_EQ(lostFocus, 0);
+}
+
+// A typed text that names an item stays typed when the user presses Enter or leaves the box
+// (by Tab or a click elsewhere): no item is chosen and no Click runs.
+TEST_F(ComboBoxEvents, ATypedItemNameIsNoChoice)
+{
+    fill({"Alpha", "Beta", "Gamma"});
+    const std::function<void()> leaves[] = {
+        [this] { QTest::keyClick(combo, Qt::Key_Return); },
+        [this] { QTest::keyClick(combo, Qt::Key_Tab); },
+        [this] { QTest::mouseClick(other, Qt::LeftButton); },
+    };
+    for (const auto& leave : leaves) {
+        combo->setFocus(Qt::OtherFocusReason);
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo, "Beta");
+        leave();
+        EXPECT_EQ(combo->ListIndex(), -1);
+        EXPECT_EQ(combo->Text(), QStringLiteral("Beta"));
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(other->hasFocus());
+
+    // Picking from the list still chooses.
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo->ListIndex(), 0);
+}
+
+namespace {
+void Wheel(QWidget* w, int notches)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+// The wheel turned over a closed list that does not have the focus changes nothing and leaves
+// the focus where it was; over the focused list it moves the choice with a Click, as before.
+TEST(ComboBoxWheel, TurnsOnlyTheFocusedList)
+{
+    for (ComboBox::Style style : {ComboBox::DropdownCombo, ComboBox::DropdownList}) {
+        SCOPED_TRACE(int(style));
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* combo = new ComboBox(&window, style);
+        auto* memo = new vb::TextBox(&window);
+        layout->addWidget(combo);
+        layout->addWidget(memo);
+        for (const char* s : {"Food", "Rent", "Fuel"})
+            combo->AddItem(QString::fromUtf8(s));
+        int clicks = 0;
+        QObject::connect(combo, &ComboBox::Click, [&] { ++clicks; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        combo->setListIndex(0);
+        clicks = 0;
+
+        memo->setFocus();
+        Wheel(combo, 1);
+        EXPECT_EQ(combo->ListIndex(), 0);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_TRUE(memo->hasFocus()) << "the wheel does not take the focus";
+
+        combo->setFocus();
+        Wheel(combo, 1);
+        EXPECT_EQ(combo->ListIndex(), 1);
+        EXPECT_EQ(clicks, 1);
+    }
 }

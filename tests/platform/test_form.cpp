@@ -4,6 +4,8 @@
 #include "platform/monthcalendar.h"
 #include "platform/twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -239,7 +241,7 @@ TEST(FormTextBox, MaxLengthAndEvents)
     box.setText(QStringLiteral("1234"));
     EXPECT_EQ(changes, 4) << "the same text is no change";
     box.setText(QStringLiteral("abcdef"));
-    EXPECT_EQ(box.Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abcdef")) << "text set in code is kept whole";
     EXPECT_EQ(changes, 5);
     box.setMaxLength(0);
     box.setText(QString(100, QLatin1Char('x')));
@@ -247,6 +249,90 @@ TEST(FormTextBox, MaxLengthAndEvents)
     box.setLocked(true);
     QTest::keyClicks(&box, "y");
     EXPECT_EQ(box.Text().size(), 100);
+}
+
+// The limit holds what the user types, pastes or drops; the program's own text is never cut.
+TEST(FormTextBox, MaxLengthLimitsOnlyWhatTheUserInserts)
+{
+    struct Case {
+        const char* name;
+        const char* start;   // set in code
+        int cursorFrom, cursorTo; // selection before the user acts
+        const char* typed;   // typed key by key, or pasted when paste is set
+        bool paste;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"typing stops at the limit", "", 0, 0, "abcdefgh", false, "abcdef"},
+        {"a long text from code takes no more keys", "123456789", 9, 9, "x", false, "123456789"},
+        {"a paste is cut to the room left", "abc", 3, 3, "0123456789", true, "abc012"},
+        {"a paste over a selection gets its room", "abcdef", 1, 5, "WXYZ0", true, "aWXYZf"},
+        {"a paste into a long text adds nothing", "123456789", 2, 2, "zz", true, "123456789"},
+        {"typing over a selection of a long text", "123456789", 0, 4, "ab", false, "a56789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::TextBox box;
+        box.setMaxLength(6);
+        box.show();
+        box.setFocus();
+        box.setText(QString::fromUtf8(c.start));
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.start));
+        box.setSelection(c.cursorFrom, c.cursorTo - c.cursorFrom);
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+            QTest::keySequence(&box, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(&box, QString::fromUtf8(c.typed));
+        }
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
+    }
+
+    // Backspace still shortens a text longer than the limit; code may set one again.
+    vb::TextBox box;
+    box.setMaxLength(3);
+    box.show();
+    box.setFocus();
+    box.setText(QStringLiteral("abcde"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), QStringLiteral("abcd"));
+    // A handler that sets the box's text while a key is being handled sets it whole.
+    QObject::connect(&box, &vb::TextBox::KeyDown, [&](int& code, int) {
+        if (code == 13)
+            box.setText(QStringLiteral("a text from the program"));
+    });
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), QStringLiteral("a text from the program"));
+}
+
+// Enter presses a focused command button of a form, as Space does; not one without the focus.
+TEST(Form, EnterPressesTheFocusedCommandButton)
+{
+    Form form;
+    auto* ok = form.addControl<QPushButton>(ControlKind::CommandButton, "cmdOK", -1, nullptr, 0, 0, 900, 300);
+    auto* other = form.addControl<QPushButton>(ControlKind::CommandButton, "cmdOther", -1, nullptr, 0, 600, 900, 300);
+    int okClicks = 0, otherClicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+    QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    ok->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(okClicks, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(okClicks, 3);
+    EXPECT_EQ(otherClicks, 0);
+
+    other->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_EQ(okClicks, 3);
+    other->setEnabled(false);
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 1) << "a disabled button is not pressed";
 }
 
 TEST(ControlArray, SparseIndexesAndIteration)
