@@ -2,6 +2,7 @@
 // of the four statement-date boxes.
 #include "mainwindow/frmLedgr1024.h"
 
+#include "budget/budtransfers.h"
 #include "ledger/datecheck.h"
 #include "platform/controlevents.h"
 #include "platform/fonts.h"
@@ -166,9 +167,7 @@ void frmLedgr1024::cmbDate_Change(int Index)
         return;
     }
     if (Index == 5 && BudTransLoading != 1 && optMthlyTrans && optMthlyTrans->isChecked() && txtBudTransDesc)
-        txtBudTransDesc->setText(QStringLiteral("Transfer ") + vb::FormatCurrency(BudgetTotal) +
-                                 QStringLiteral(" to Budget for ") + PeriodName +
-                                 QStringLiteral(" Period starting on ") + box->Text());
+        txtBudTransDesc->setText(budget::PeriodTransferDescription(BudgetTotal, PeriodName, box->Text()));
 }
 
 void frmLedgr1024::cmbDate_Validate(int Index, bool& Cancel)
