@@ -194,10 +194,28 @@ void RecordFile::scan(int first, int last, const std::function<bool(int, const c
     }
 }
 
-void RecordFile::checkWritable() const
+void RecordFile::reopenForWriting()
+{
+    const int fd = ::open(LocalPath(path_).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held, now;
+    if (::fstat(fd_, &held) != 0 || ::fstat(fd, &now) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino) {
+        ::close(fd);
+        return;
+    }
+    ::close(fd_);
+    fd_ = fd;
+    writable_ = true;
+    readOnlyError_ = 0;
+}
+
+void RecordFile::checkWritable()
 {
     if (fd_ < 0)
         fail(QStringLiteral("Could not write \"%1\": the file is not open"));
+    if (!writable_)
+        reopenForWriting();
     if (!writable_)
         fail(QStringLiteral("Could not write \"%1\""), readOnlyError_);
     struct stat opened, atPath;
