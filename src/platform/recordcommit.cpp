@@ -513,8 +513,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         } catch (const RecordFileError& e) {
             throw RecordFileError(e.path, e.message + kNothingSaved);
         }
-        for (const RecordWrite& w : writes)
-            w.file->recount();
+        RecordFile::RecountAll();
     }
     Journal journal;
     std::map<RecordFile*, quint32> fileIndex;
@@ -597,8 +596,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     } catch (const RecordFileError& e) {
         notUndone = e.message;
     }
-    for (const auto& [file, index] : fileIndex)
-        file->recount();
+    RecordFile::RecountAll();
     if (!notUndone.isEmpty())
         throw RecordFileError(folder, notUndone);
     if (const int error = RemoveJournal(folder))

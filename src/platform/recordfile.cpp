@@ -105,6 +105,23 @@ void RecordFile::fail(const QString& what, int error) const
     throw RecordFileError(path_, msg + QLatin1Char('.'));
 }
 
+namespace {
+std::mutex openLock;
+// Every open record file, so that a roll-back can have their counts made again.
+std::vector<RecordFile*>& OpenFiles()
+{
+    static std::vector<RecordFile*> files;
+    return files;
+}
+} // namespace
+
+void RecordFile::RecountAll()
+{
+    const std::lock_guard<std::mutex> guard(openLock);
+    for (RecordFile* f : OpenFiles())
+        f->recount();
+}
+
 void RecordFile::open(const QString& path, int recordLength, Missing missing)
 {
     close();
@@ -127,12 +144,18 @@ void RecordFile::open(const QString& path, int recordLength, Missing missing)
     fd_ = fd;
     writable_ = readOnlyError_ == 0;
     count_ = CountFor(FdSize(fd_), recLen_);
+    const std::lock_guard<std::mutex> guard(openLock);
+    OpenFiles().push_back(this);
 }
 
 void RecordFile::close()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         ::close(fd_);
+        const std::lock_guard<std::mutex> guard(openLock);
+        auto& files = OpenFiles();
+        files.erase(std::remove(files.begin(), files.end(), this), files.end());
+    }
     fd_ = -1;
     count_ = 0;
     writable_ = false;

@@ -66,6 +66,8 @@ public:
     qint64 size() const;
     // Counts the records again after the file was changed from elsewhere (a roll-back).
     void recount();
+    // Counts the records of every open record file again (after a roll-back cut some).
+    static void RecountAll();
     // Forces what was written to disk.
     void sync();
 
