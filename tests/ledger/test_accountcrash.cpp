@@ -94,25 +94,30 @@ public:
         return out;
     }
 
+    // The file named by each live record of a list file (accounts, archive entries).
+    template <class R, class F> QStringList liveFiles(const QString& list, int length, F fileOf) const
+    {
+        QStringList out;
+        vb::RecordFile f;
+        f.open(data() + "/" + list, length, vb::RecordFile::Missing::Refuse);
+        for (int k = 1; k <= f.count(); ++k)
+            if (!f.get<R>(k).isDeleted())
+                out << fileOf(f.get<R>(k));
+        return out;
+    }
+
     // What the checks of the data set find, with every transaction or archive file of the
     // folder that no live account or archive entry names.
     QStringList problems() const
     {
         QStringList found = rec::CheckDataSet(data(), true) + rec::CheckDataSet(data(), false);
         QStringList named = {"trans Budget.Dat", "Sample trans Budget.Dat"};
-        for (const char* bankFile : {"BankAcctName.Dat", "Sample BankAcctName.Dat"}) {
-            vb::RecordFile f;
-            f.open(data() + "/" + bankFile, rec::BankRecLen, vb::RecordFile::Missing::Refuse);
-            for (int k = 1; k <= f.count(); ++k)
-                if (!f.get<rec::BankRec>(k).isDeleted())
-                    named << rec::TransFileName(f.get<rec::BankRec>(k).BankName.trimmed());
-        }
-        for (const char* listFile : {"Archive.Dat", "Sample Archive.Dat"}) {
-            vb::RecordFile f;
-            f.open(data() + "/" + listFile, rec::ArchiveRecLen, vb::RecordFile::Missing::Refuse);
-            for (int k = 1; k <= f.count(); ++k)
-                if (!f.get<rec::ArchiveRec>(k).isDeleted())
-                    named << rec::ArchiveFileName(f.get<rec::ArchiveRec>(k).ArchName.trimmed());
+        for (const char* set : {"", "Sample "}) {
+            named << liveFiles<rec::BankRec>(set + QString("BankAcctName.Dat"), rec::BankRecLen,
+                                             [](const rec::BankRec& b) { return rec::TransFileName(b.BankName.trimmed()); });
+            named << liveFiles<rec::ArchiveRec>(set + QString("Archive.Dat"), rec::ArchiveRecLen, [](const rec::ArchiveRec& a) {
+                return rec::ArchiveFileName(a.ArchName.trimmed());
+            });
         }
         for (const QString& name : QDir(data()).entryList({"trans *", "Archive *"}, QDir::Files))
             if (!named.contains(name))
