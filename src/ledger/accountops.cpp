@@ -20,37 +20,15 @@ namespace {
 
 QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-// A file moved (renamed) as one step of an operation, so that it can be moved back.
-class FileStep {
-public:
-    void move(const QString& from, const QString& to, const QString& notDone)
-    {
-        QString error;
-        if (!vb::RenameFile(from, to, &error))
-            throw vb::RecordFileError(from, error + QLatin1Char(' ') + notDone);
-        from_ = from;
-        to_ = to;
-    }
-    bool undo() const { return from_.isEmpty() || vb::RenameFile(to_, from_); }
-    const QString& from() const { return from_; }
-    const QString& to() const { return to_; }
-
-private:
-    QString from_, to_;
-};
-
-// Writes the batch; when that fails the file step is undone and the message says how things stand.
-void CommitOrUndo(SaveBatch& batch, const FileStep& step, const QString& notDone)
+// Takes the file steps and writes the batch, all or nothing; a failure's message ends with what
+// was not done.
+std::vector<QString> Commit(SaveBatch& batch, const std::vector<vb::FileStep>& steps, const QString& notDone)
 {
     batch.CheckWritable();
     try {
-        batch.Commit();
+        return batch.Commit(steps);
     } catch (const vb::RecordFileError& e) {
-        const QString after = step.undo()
-            ? notDone
-            : QStringLiteral("Its file is still named \"%1\" and could not be given back its name \"%2\".")
-                  .arg(NameOf(step.to()), NameOf(step.from()));
-        throw vb::RecordFileError(e.path, e.message + QLatin1Char(' ') + after);
+        throw vb::RecordFileError(e.path, e.message + QLatin1Char(' ') + notDone);
     }
 }
 
@@ -115,22 +93,9 @@ int AddAccount(const AccountFiles& files, const NewAccount& a)
     const QString path = files.dataFolder + rec::TransFileName(a.name);
     CheckBefore(batch, !QFileInfo::exists(path),
                 QStringLiteral("The file \"%1\" is already there: choose another Name").arg(NameOf(path)));
-    // The file step: the new transaction file with its starting balance.
-    try {
-        vb::RecordFile trans;
-        trans.open(path, rec::TransRecLen);
-        trans.put(1, rec::StartingBalanceRecord(bank, cardBudNum, a.balance, a.cleared));
-    } catch (const vb::RecordFileError& e) {
-        vb::DeleteFile(path);
-        throw vb::RecordFileError(e.path, e.message + QStringLiteral(" The account was not added."));
-    }
-    try {
-        batch.CheckWritable();
-        batch.Commit();
-    } catch (const vb::RecordFileError& e) {
-        vb::DeleteFile(path);
-        throw vb::RecordFileError(e.path, e.message + QStringLiteral(" The account was not added."));
-    }
+    // The new transaction file with its starting balance.
+    const QByteArray first = rec::StartingBalanceRecord(bank, cardBudNum, a.balance, a.cleared).encode();
+    Commit(batch, {vb::FileStep::Created(path, first)}, QStringLiteral("The account was not added."));
     return bankNum;
 }
 
@@ -171,9 +136,7 @@ void RenameAccount(const AccountFiles& files, int bankNum, const QString& newNam
                 QStringLiteral("The file \"%1\" is missing. %2").arg(NameOf(from), notDone));
     CheckBefore(batch, !QFileInfo::exists(to) && !QFileInfo::exists(files.dataFolder + rec::ArchiveFileName(name)),
                 QStringLiteral("The file \"%1\" is already there: choose another Name").arg(NameOf(to)));
-    FileStep step;
-    step.move(from, to, notDone);
-    CommitOrUndo(batch, step, notDone);
+    Commit(batch, {vb::FileStep::Renamed(from, to)}, notDone);
 }
 
 QString RemoveAccount(const AccountFiles& files, int bankNum, bool archive)
@@ -206,7 +169,6 @@ QString RemoveAccount(const AccountFiles& files, int bankNum, bool archive)
     const bool safe = rec::IsSafeAccountName(name);
     const QString transPath = files.dataFolder + rec::TransFileName(name);
     vb::RecordFile archiveList;
-    FileStep step;
     if (archive) {
         const QString notDone = QStringLiteral("The account was not archived.");
         const QString archPath = files.dataFolder + rec::ArchiveFileName(name);
@@ -225,20 +187,16 @@ QString RemoveAccount(const AccountFiles& files, int bankNum, bool archive)
         entry.ArchType = type;
         entry.ArchName = name;
         batch.Put(archiveList, entry.ArchNum, entry);
-        batch.CheckWritable();
-        step.move(transPath, archPath, notDone);
-        CommitOrUndo(batch, step, notDone);
+        Commit(batch, {vb::FileStep::Renamed(transPath, archPath)}, notDone);
         return {};
     }
 
-    const QString notDone = QStringLiteral("The account was not deleted.");
-    batch.CheckWritable();
-    // The file is set aside first and removed once the records are written.
+    std::vector<vb::FileStep> steps;
     if (safe && vb::FileExists(transPath))
-        step.move(transPath, transPath + QStringLiteral(".deleting"), notDone);
-    CommitOrUndo(batch, step, notDone);
-    if (!step.to().isEmpty() && !vb::DeleteFile(step.to()))
-        return QStringLiteral("The account was deleted, but the file \"%1\" could not be removed.").arg(NameOf(step.to()));
+        steps.push_back(vb::FileStep::Removed(transPath));
+    const std::vector<QString> left = Commit(batch, steps, QStringLiteral("The account was not deleted."));
+    if (!left.empty())
+        return QStringLiteral("The account was deleted, but the file \"%1\" could not be removed.").arg(NameOf(left.front()));
     return {};
 }
 
@@ -257,14 +215,13 @@ void DeleteArchivedAccount(const QString& dataFolder, const QString& archiveList
 
     const QString notDone = QStringLiteral("The archived account was not deleted.");
     const QString path = dataFolder + rec::ArchiveFileName(name);
-    FileStep step;
-    batch.CheckWritable();
+    std::vector<vb::FileStep> steps;
     if (rec::IsSafeAccountName(name) && vb::FileExists(path))
-        step.move(path, path + QStringLiteral(".deleting"), notDone);
-    CommitOrUndo(batch, step, notDone);
-    if (!step.to().isEmpty() && !vb::DeleteFile(step.to()))
-        throw vb::RecordFileError(step.to(), QStringLiteral("The archived account was deleted, but the file \"%1\" could "
-                                                            "not be removed.").arg(NameOf(step.to())));
+        steps.push_back(vb::FileStep::Removed(path));
+    const std::vector<QString> left = Commit(batch, steps, notDone);
+    if (!left.empty())
+        throw vb::RecordFileError(left.front(), QStringLiteral("The archived account was deleted, but the file \"%1\" "
+                                                               "could not be removed.").arg(NameOf(left.front())));
 }
 
 } // namespace ledger

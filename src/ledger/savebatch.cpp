@@ -1,6 +1,5 @@
 #include "ledger/savebatch.h"
 
-#include "platform/recordcommit.h"
 #include "records/datafiles.h"
 
 #include <QFileInfo>
@@ -42,14 +41,14 @@ void SaveBatch::CheckWritable() const
     }
 }
 
-void SaveBatch::Commit()
+std::vector<QString> SaveBatch::Commit(const std::vector<vb::FileStep>& steps)
 {
     std::vector<vb::RecordWrite> writes;
     for (bool last : {false, true})
         for (const Entry& e : entries_)
             if (e.last == last)
                 writes.push_back({e.file, e.k, e.held->encode()});
-    vb::CommitRecords(writes);
+    return vb::CommitRecords(writes, steps);
 }
 
 } // namespace ledger

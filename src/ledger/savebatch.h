@@ -4,6 +4,7 @@
 // `static R decode(const QByteArray&)` and `QByteArray encode() const` can be held.
 #pragma once
 
+#include "platform/recordcommit.h"
 #include "platform/recordfile.h"
 #include "records/budgetrecords.h"
 #include "records/ledgerrecords.h"
@@ -74,9 +75,10 @@ public:
 
     // Throws a RecordFileError naming the first file to be written that cannot be written.
     void CheckWritable() const;
-    // Writes every record or none (see vb::CommitRecords); a failure raises a RecordFileError
-    // whose message says that nothing was saved.
-    void Commit();
+    // Takes the file steps and writes every record, or none (see vb::CommitRecords); a failure
+    // raises a RecordFileError whose message says that nothing was saved. Returns the files
+    // removed by a step that were set aside but could not be removed at the end.
+    std::vector<QString> Commit(const std::vector<vb::FileStep>& steps = {});
 
     static QString FileName(const vb::RecordFile& file);
 

@@ -1,10 +1,17 @@
-// All or nothing for an operation that writes several records. CommitRecords first keeps, in a
-// journal file beside the data, the old bytes of every record it will overwrite and the old
-// length of every file it will write, and forces the journal to disk; then it writes the
-// records in the order given; then it forces the files to disk and removes the journal. When a
-// write fails, every record already written gets its old bytes back and every file its old
-// length, and the journal goes. A crash in between leaves the journal, and RecoverJournal at the
-// next start puts the files back the same way. The data files' layout never changes for it.
+// All or nothing for an operation that writes several records, and creates, renames or removes
+// data files. CommitRecords first keeps, in a journal file beside the data, the old bytes of
+// every record it will overwrite, the old length of every file it will write and every file
+// step it will take, and forces the journal to disk; then it takes the file steps and writes
+// the records in the order given; then it forces the files to disk and removes the journal. A
+// file to be removed is only set aside under its name with ".deleting" until the journal is
+// gone, and removed after. When a step or a write fails, everything already done is put back
+// and the journal goes. A crash in between leaves the journal, and RecoverJournal at the next
+// start puts the files back the same way. The data files' layout never changes for it.
+//
+// The roll-back trusts the journal no further than a save of this program could have written
+// it: it opens only regular files of the journal's folder, without following links, reads a
+// journal of bounded size, and only puts back bytes inside a file and cuts a file to its old
+// length, never growing one.
 #pragma once
 
 #include "platform/recordfile.h"
@@ -18,6 +25,8 @@ namespace vb {
 
 // The journal's name in the folder of the files it guards.
 extern const QString kJournalName; // "Quillby.jnl"
+// The name ending of a file set aside to be removed once its save is over.
+extern const QString kDeletingSuffix; // ".deleting"
 
 // One record to write: record k of an open file.
 struct RecordWrite {
@@ -26,26 +35,42 @@ struct RecordWrite {
     QByteArray bytes;
 };
 
-// Writes every record or none; all files must lie in one folder, where the journal is kept.
-// On failure raises a RecordFileError whose message names the file, gives the system's reason
-// and says that nothing was saved (or, should even the roll-back fail, that the save will be
-// undone at the next start). A journal that is still there from an unfinished save refuses
-// every further commit until it has been rolled back.
-void CommitRecords(const std::vector<RecordWrite>& writes);
+// A file step of a save, on files of the folder of its records (full paths).
+struct FileStep {
+    enum class Kind { Create, Rename, Remove };
+    Kind kind;
+    QString path;     // the file created, renamed or removed
+    QString to;       // Rename: its new path
+    QByteArray bytes; // Create: its contents
+    static FileStep Created(const QString& path, const QByteArray& bytes) { return {Kind::Create, path, {}, bytes}; }
+    static FileStep Renamed(const QString& from, const QString& to) { return {Kind::Rename, from, to, {}}; }
+    static FileStep Removed(const QString& path) { return {Kind::Remove, path, {}, {}}; }
+};
+
+// Takes every file step and writes every record, or none; all files must lie in one folder,
+// where the journal is kept. On failure raises a RecordFileError whose message names the file,
+// gives the system's reason and says that nothing was saved (or, should even the roll-back
+// fail, which file could not be put back and what the user can do). A journal still there from
+// an unfinished save is rolled back first, and the save refused only when that fails.
+// Returns the paths of removed files that were set aside but could not be removed at the end.
+std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const std::vector<FileStep>& steps = {});
 
 enum class JournalOutcome {
     None,       // no journal: the last run finished its saves
     RolledBack, // an unfinished save was undone
     Discarded,  // a journal cut short: no data file had been touched; it was removed
 };
-// At start-up, before any data file is opened: undoes an unfinished save of the folder. Raises
-// a RecordFileError when the journal cannot be rolled back (it is then kept for the next try).
+// At start-up, before any data file is opened: undoes an unfinished save of the folder, and
+// removes files left set aside by a save that was over. Raises a RecordFileError when the
+// journal cannot be rolled back or is not one a save could have written; it is then kept, and
+// nothing is changed.
 JournalOutcome RecoverJournal(const QString& folder);
 
 // Tests end the process or look at the files at these points of a commit.
 enum class CommitStage {
-    JournalWritten, // the journal is on disk, no record written yet
-    RecordsWritten, // every record written, the journal still there
+    JournalWritten, // the journal is on disk, no file step taken, no record written yet
+    RecordsWritten, // every step taken and record written, the journal still there
+    JournalRemoved, // the save is over; files set aside are not removed yet
 };
 using CommitStageHook = std::function<void(CommitStage)>;
 void SetCommitStageHook(CommitStageHook hook);

@@ -105,6 +105,23 @@ void RecordFile::fail(const QString& what, int error) const
     throw RecordFileError(path_, msg + QLatin1Char('.'));
 }
 
+namespace {
+std::mutex openLock;
+// Every open record file, so that a roll-back can have their counts made again.
+std::vector<RecordFile*>& OpenFiles()
+{
+    static std::vector<RecordFile*> files;
+    return files;
+}
+} // namespace
+
+void RecordFile::RecountAll()
+{
+    const std::lock_guard<std::mutex> guard(openLock);
+    for (RecordFile* f : OpenFiles())
+        f->recount();
+}
+
 void RecordFile::open(const QString& path, int recordLength, Missing missing)
 {
     close();
@@ -127,12 +144,18 @@ void RecordFile::open(const QString& path, int recordLength, Missing missing)
     fd_ = fd;
     writable_ = readOnlyError_ == 0;
     count_ = CountFor(FdSize(fd_), recLen_);
+    const std::lock_guard<std::mutex> guard(openLock);
+    OpenFiles().push_back(this);
 }
 
 void RecordFile::close()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         ::close(fd_);
+        const std::lock_guard<std::mutex> guard(openLock);
+        auto& files = OpenFiles();
+        files.erase(std::remove(files.begin(), files.end(), this), files.end());
+    }
     fd_ = -1;
     count_ = 0;
     writable_ = false;
@@ -194,10 +217,28 @@ void RecordFile::scan(int first, int last, const std::function<bool(int, const c
     }
 }
 
-void RecordFile::checkWritable() const
+void RecordFile::reopenForWriting()
+{
+    const int fd = ::open(LocalPath(path_).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held, now;
+    if (::fstat(fd_, &held) != 0 || ::fstat(fd, &now) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino) {
+        ::close(fd);
+        return;
+    }
+    ::close(fd_);
+    fd_ = fd;
+    writable_ = true;
+    readOnlyError_ = 0;
+}
+
+void RecordFile::checkWritable()
 {
     if (fd_ < 0)
         fail(QStringLiteral("Could not write \"%1\": the file is not open"));
+    if (!writable_)
+        reopenForWriting();
     if (!writable_)
         fail(QStringLiteral("Could not write \"%1\""), readOnlyError_);
     struct stat opened, atPath;

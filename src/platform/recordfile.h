@@ -58,13 +58,16 @@ public:
     // full disk may have taken part of it), a record in place gets its old bytes back.
     void write(int k, const QByteArray& bytes);
 
-    // Raises the error a write would meet now: the file is not open, was opened read-only (with
-    // the system's reason), or is no longer the file at its path (missing or replaced).
-    void checkWritable() const;
+    // Raises the error a write would meet now: the file is not open, can only be read (with
+    // the system's reason), or is no longer the file at its path (missing or replaced). A file
+    // opened read-only is opened for writing again first, in case it was made writable since.
+    void checkWritable();
     // The file's length in bytes.
     qint64 size() const;
     // Counts the records again after the file was changed from elsewhere (a roll-back).
     void recount();
+    // Counts the records of every open record file again (after a roll-back cut some).
+    static void RecountAll();
     // Forces what was written to disk.
     void sync();
 
@@ -81,6 +84,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what, int error = 0) const;
+    void reopenForWriting();
     // The bytes from pos, as many as the file holds of len.
     QByteArray readAt(qint64 pos, int len) const;
     // Reads them into out; the count read.

@@ -306,4 +306,27 @@ TEST_F(SaveFailuresAsUser, AReadOnlyOrMissingFileIsNamedWithItsReasonBeforeAnyth
     }
 }
 
+TEST_F(SaveFailuresAsUser, AFileMadeWritableAgainIsSavedToWithoutARestart)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    writeStandardSet();
+    const QByteArray budgetFile = dataFile("Budget.Dat").toLocal8Bit();
+    chmod(budgetFile.constData(), 0444);
+    open();
+    fill("Withdrawal", "60", "Food");
+    prompts.clearLog();
+    const auto before = snapshot();
+    w->cmdEnterTrans_Click();
+    EXPECT_TRUE(snapshot() == before);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Could not write \"Budget.Dat\" (Permission denied). Nothing was saved.");
+
+    chmod(budgetFile.constData(), 0644);
+    w->cmdEnterTrans_Click();
+    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(transCount("Checking"), 2);
+    expectBalancesAgree();
+    EXPECT_FALSE(QFile::exists(dataFile(vb::kJournalName)));
+}
+
 } // namespace

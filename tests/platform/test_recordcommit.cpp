@@ -1,6 +1,7 @@
 // The all-or-nothing commit: a failure at any write puts every file back byte for byte, a
 // short write leaves no stub, and a journal left by a crash is rolled back at the next start.
 #include "platform/recordcommit.h"
+#include "support/asuser.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <map>
+#include <sys/stat.h>
 
 using vb::CommitRecords;
 using vb::RecordFile;
@@ -162,12 +164,94 @@ TEST_F(RecordCommit, AJournalCutShortIsRemovedAndTouchesNothing)
     }
 }
 
-TEST_F(RecordCommit, AJournalLeftBehindRefusesFurtherCommits)
+TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
 {
-    dir.write(vb::kJournalName, "left by a crash");
     const auto before = files();
-    EXPECT_THROW(CommitRecords(save()), RecordFileError);
+    // A save that could not be undone when it failed: its records are out, its journal kept.
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = dir.read(vb::kJournalName);
+    });
+    CommitRecords(save());
+    vb::SetCommitStageHook(nullptr);
+    dir.write(vb::kJournalName, journal);
+
+    // A journal that is no journal refuses the save and is kept; moved away, the next save
+    // undoes the unfinished one first and then saves.
+    QFile::rename(dir.file(vb::kJournalName), dir.file("kept"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.file(vb::kJournalName)).constData(), 0600), 0);
+    const auto withPipe = files();
+    try {
+        CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
+        FAIL() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_TRUE(e.message.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used"))
+            << e.message.toStdString();
+        EXPECT_TRUE(e.message.endsWith("Nothing was saved.")) << e.message.toStdString();
+    }
+    EXPECT_EQ(files(), withPipe);
+    QFile::remove(dir.file(vb::kJournalName));
+    QFile::rename(dir.file("kept"), dir.file(vb::kJournalName));
+
+    CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
+    auto expected = before;
+    expected["a.Dat"] = QByteArray(10, 'Q') + QByteArray(10, 'b');
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(a.count(), 2);
+    EXPECT_EQ(b.count(), 2);
+}
+
+TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
+{
+    // Every write to b fails while the disk is full: its records and their roll-back alike.
+    bool full = true;
+    vb::SetWriteFaultHook([&](const QString& path, qint64 offset) {
+        const bool ownRecord = offset == 12; // b's new record goes out; what follows fails
+        return full && path.endsWith("b.Dat") && !ownRecord ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
+    });
+    const auto before = files();
+    std::vector<vb::RecordWrite> writes = {{&b, 4, "WWWW"}, {&b, 1, "XXXX"}};
+    try {
+        CommitRecords(writes);
+        FAIL() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"b.Dat\" (No space left on device). The save could not be undone in "
+                             "\"b.Dat\" (No space left on device). Make sure the file can be written: Quillby undoes "
+                             "the save before the next one, or when it next starts.");
+    }
+    EXPECT_TRUE(journalExists());
+    full = false;
+    CommitRecords({{&a, 2, QByteArray(10, 'B')}});
+    auto expected = before;
+    expected["a.Dat"] = QByteArray(10, 'a') + QByteArray(10, 'B');
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(b.count(), 2);
+}
+
+using RecordCommitAsUser = RecordCommit;
+
+TEST_F(RecordCommitAsUser, AFailedSaveNeedsNoUndoForAFileItNeverWrote)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    // b is made read-only once the save has begun, and a's write fails before b is written.
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::JournalWritten)
+            chmod(QFile::encodeName(dir.file("b.Dat")).constData(), 0444);
+    });
+    vb::SetWriteFaultHook([](const QString& path, qint64) {
+        return path.endsWith("a.Dat") ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
+    });
+    const auto before = files();
+    try {
+        CommitRecords({{&a, 3, QByteArray(10, 'N')}, {&b, 2, "YYYY"}});
+        FAIL() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"a.Dat\" (No space left on device). Nothing was saved.");
+    }
     EXPECT_EQ(files(), before);
+    EXPECT_FALSE(journalExists());
+    chmod(QFile::encodeName(dir.file("b.Dat")).constData(), 0644);
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+// The start-up roll-back trusts a journal no further than a save could have written it: a link,
+// a pipe, a journal too large for any save, or one that would grow a file is refused with a
+// message naming the journal; nothing is written, inside the Data folder or out of it, and the
+// start never hangs nor runs out of memory.
+#include "platform/recordcommit.h"
+#include "support/tempfolder.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Image {
+    quint32 file;
+    qint64 offset;
+    QByteArray bytes;
+};
+
+// A journal as a save writes it, with a sum that holds, naming what the test wants.
+QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const std::vector<Image>& images)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint32(0x51424A32) << quint32(files.size());
+    for (const auto& [name, oldLength] : files)
+        out << name << oldLength;
+    out << quint32(images.size());
+    for (const Image& i : images)
+        out << i.file << i.offset << i.bytes;
+    out << quint32(0);
+    quint64 h = 1469598103934665603ULL;
+    for (char c : body) {
+        h ^= quint8(c);
+        h *= 1099511628211ULL;
+    }
+    out << h;
+    return body;
+}
+
+// The kind and size of a folder entry, without following a link or reading it.
+std::pair<mode_t, off_t> Entry(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {0, 0};
+    return {st.st_mode & S_IFMT, st.st_size};
+}
+
+class JournalTrust : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(root.path()).mkdir("Data");
+        root.write("Data/a.Dat", QByteArray(10, 'a') + QByteArray(10, 'b'));
+        root.write("outside.Dat", "outside");
+    }
+    QString data() const { return root.file("Data"); }
+    QString journal() const { return root.file("Data/" + vb::kJournalName); }
+
+    // Runs the start-up roll-back in a child process that may use little memory and time; the
+    // message it refused with, or "" when it did not refuse.
+    QString recoverInChild()
+    {
+        const QString messageFile = root.file("message");
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(20);
+            long pages = 0;
+            if (FILE* f = fopen("/proc/self/statm", "r")) {
+                if (fscanf(f, "%ld", &pages) != 1)
+                    pages = 0;
+                fclose(f);
+            }
+            const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_AS, &limit);
+            try {
+                vb::RecoverJournal(data());
+            } catch (const vb::RecordFileError& e) {
+                root.write("message", e.message.toUtf8());
+                _exit(0);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "the roll-back hung or ran out of memory";
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(root.read("message")) : QString();
+    }
+
+    TempFolder root;
+};
+
+TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
+{
+    const QByteArray dataName = QFile::encodeName(root.file("Data/a.Dat"));
+    const QByteArray local = QFile::encodeName(journal());
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"names a link to a file outside",
+         [&] {
+             QFile::link(root.file("outside.Dat"), root.file("Data/link.Dat"));
+             root.write("Data/" + vb::kJournalName, Forged({{"link.Dat", 2}}, {{0, 0, "XX"}}));
+         }},
+        {"is a link to an endless device", [&] { QFile::link("/dev/zero", journal()); }},
+        {"is a link to a journal outside",
+         [&] {
+             root.write("outside.jnl", Forged({{"a.Dat", 10}}, {{0, 0, QByteArray(10, 'X')}}));
+             QFile::link(root.file("outside.jnl"), journal());
+         }},
+        {"is a named pipe", [&] { ASSERT_EQ(mkfifo(local.constData(), 0600), 0); }},
+        {"is a huge sparse file",
+         [&] {
+             const int fd = ::open(local.constData(), O_WRONLY | O_CREAT, 0600);
+             ASSERT_EQ(::ftruncate(fd, off_t(1) << 40), 0);
+             ::close(fd);
+         }},
+        {"would grow a file", [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", qint64(1) << 40}}, {})); }},
+        {"names a file that shrank",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", 30}}, {{0, 20, QByteArray(10, 'X')}})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(local.constData());
+        QFile::remove(root.file("Data/link.Dat"));
+        c.make();
+        const auto journalBefore = Entry(journal());
+
+        const QString message = recoverInChild();
+        EXPECT_TRUE(message.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used:")) << message.toStdString();
+        EXPECT_TRUE(message.endsWith("move it out of the Data folder to go on.")) << message.toStdString();
+        EXPECT_EQ(root.read("outside.Dat"), "outside");
+        EXPECT_EQ(root.read("Data/a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
+        EXPECT_EQ(Entry(journal()), journalBefore); // kept as it was
+    }
+}
+
+} // namespace
