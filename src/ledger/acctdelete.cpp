@@ -13,6 +13,21 @@
 
 using namespace Module1Ledgr;
 
+namespace {
+
+// The pane stays laid out for another removal, but with no account chosen: the account that
+// became current was not the user's choice, so a second press must not remove it.
+void ForgetAccountChoice(frmLedgr1024& w)
+{
+    w.cmbBankAccts->setListIndex(-1);
+    w.cmbBankTypes->setListIndex(-1);
+    w.Label[78]->setText(QString());
+    w.Label[37]->hide();
+    w.Label[45]->hide();
+}
+
+} // namespace
+
 void frmLedgr1024::cmdArchive_Click()
 {
     if (ErrorPending == 1) {
@@ -52,9 +67,10 @@ void frmLedgr1024::Del_or_Arch_Account(int Index)
     if (next != 0) {
         MakeAccountCurrent(next);
         ShowAccountsAfterChange();
-        Label[37]->hide();
-        if (!archive)
+        if (!archive) {
             AcctOpt(2);
+            ForgetAccountChoice(*this);
+        }
     } else {
         // The list holds only tombstones: it goes, and the data set opens empty.
         const QString bankPath = BankFile.path();
@@ -67,6 +83,7 @@ void frmLedgr1024::Del_or_Arch_Account(int Index)
     if (!archive)
         return;
     optArchive_Click(0);
+    ForgetAccountChoice(*this);
     QPalette pal = Label[45]->palette();
     pal.setColor(QPalette::Window, vb::FromVbColor(0xE1FFFF));
     Label[45]->setPalette(pal);

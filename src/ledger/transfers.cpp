@@ -214,7 +214,7 @@ void frmLedgr1024::cmdAcctTransfer_Click()
             const QString name = BankFile.get<rec::BankRec>(e.fromBankNum).BankName.trimmed();
             if (!rec::IsSafeAccountName(name))
                 throw ledger::SaveRefused{QStringLiteral("The paying account could not be found. The transfer was not saved.")};
-            paying = &batch.OpenTransFile(rec::DataFolder(AppPath) + rec::TransFileName(name));
+            paying = &batch.OpenTransFile(rec::TransFilePath(rec::DataFolder(AppPath), name));
         }
         const ledger::TransferFiles files{BankFile, *paying, rec::DataFolder(AppPath)};
 
