@@ -6,6 +6,7 @@
 
 #include "ledger/accountops.h"
 #include "ledger/savetrans.h"
+#include "platform/controls.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "records/datafiles.h"
@@ -84,10 +85,8 @@ void frmLedgr1024::Del_or_Arch_Account(int Index)
         return;
     optArchive_Click(0);
     ForgetAccountChoice(*this);
-    QPalette pal = Label[45]->palette();
-    pal.setColor(QPalette::Window, vb::FromVbColor(0xE1FFFF));
-    Label[45]->setPalette(pal);
-    Label[45]->setAutoFillBackground(true);
+    vb::SetBackColor(Label[45], vb::FromVbColor(0xE1FFFF));
+    vb::SetBackStyle(Label[45], vb::vbOpaque);
     const QString kind = rec::AccountKindName(type);
     Label[45]->setText((kind.isEmpty() ? QStringLiteral("Account") : kind) + QLatin1Char(' ') + name +
                        QStringLiteral(" has been Archived. Select Show Archived Accounts to view file."));

@@ -272,17 +272,6 @@ void frmLedgr1024::AddStatementRow()
     BankStateTrans(StmtLastRow);
 }
 
-void frmLedgr1024::ListNewTransferInStatement(int fromBankNum, int toBankNum)
-{
-    if (StmtBankNum != fromBankNum && StmtBankNum != toBankNum)
-        return;
-    // The statement account's side was appended last to its file.
-    if (!MakeStatementAccountCurrent())
-        return;
-    TransMode = 0;
-    AddStatementRow();
-}
-
 void frmLedgr1024::ShowStatementFigures()
 {
     ledger::StatementFigures f;

@@ -273,11 +273,10 @@ void frmLedgr1024::cmdAcctTransfer_Click()
         return;
     }
     ShowAcctsForm(3);
+    // The pane is reached during a reconciliation only to change a transfer listed in it.
     if (change) {
         TransMode = 1;
         BankStateTrans(StmtRow);
-    } else {
-        ListNewTransferInStatement(e.fromBankNum, e.toBankNum);
     }
     TransMode = 0;
     transrecnum = 0;
