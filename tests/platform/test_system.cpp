@@ -3,6 +3,7 @@
 #include "platform/settingsstore.h"
 #include "platform/system.h"
 #include "platform/twips.h"
+#include "support/asuser.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -192,6 +193,24 @@ TEST(SystemInstance, ALiveProcessHoldingTheLockRefusesTheStartUntilItEnds)
     EXPECT_TRUE(ours.acquire());
     for (int fd : {ready[0], ready[1], finish[0], finish[1]})
         ::close(fd);
+}
+
+// For an ordinary user an unreadable lock file cannot even be opened: it is made anew, since a
+// running instance always leaves its lock file readable.
+TEST(SystemInstanceAsUser, AnUnreadableLockFileIsMadeAnew)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    QTemporaryDir dir;
+    auto lock = std::make_unique<InstanceLock>("Quillby", dir.path());
+    {
+        QFile left(lock->fileName());
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(lock->fileName(), QFileDevice::Permissions()));
+    EXPECT_TRUE(lock->acquire());
+    InstanceLock second("Quillby", dir.path());
+    EXPECT_FALSE(second.acquire());
+    EXPECT_TRUE(second.heldElsewhere());
 }
 
 namespace {
