@@ -6,12 +6,28 @@
 
 #include "ledger/accountops.h"
 #include "ledger/savetrans.h"
+#include "platform/controls.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "records/datafiles.h"
 #include "records/typetable.h"
 
 using namespace Module1Ledgr;
+
+namespace {
+
+// The pane stays laid out for another removal, but with no account chosen: the account that
+// became current was not the user's choice, so a second press must not remove it.
+void ForgetAccountChoice(frmLedgr1024& w)
+{
+    w.cmbBankAccts->setListIndex(-1);
+    w.cmbBankTypes->setListIndex(-1);
+    w.Label[78]->setText(QString());
+    w.Label[37]->hide();
+    w.Label[45]->hide();
+}
+
+} // namespace
 
 void frmLedgr1024::cmdArchive_Click()
 {
@@ -52,9 +68,10 @@ void frmLedgr1024::Del_or_Arch_Account(int Index)
     if (next != 0) {
         MakeAccountCurrent(next);
         ShowAccountsAfterChange();
-        Label[37]->hide();
-        if (!archive)
+        if (!archive) {
             AcctOpt(2);
+            ForgetAccountChoice(*this);
+        }
     } else {
         // The list holds only tombstones: it goes, and the data set opens empty.
         const QString bankPath = BankFile.path();
@@ -67,10 +84,9 @@ void frmLedgr1024::Del_or_Arch_Account(int Index)
     if (!archive)
         return;
     optArchive_Click(0);
-    QPalette pal = Label[45]->palette();
-    pal.setColor(QPalette::Window, vb::FromVbColor(0xE1FFFF));
-    Label[45]->setPalette(pal);
-    Label[45]->setAutoFillBackground(true);
+    ForgetAccountChoice(*this);
+    vb::SetBackColor(Label[45], vb::FromVbColor(0xE1FFFF));
+    vb::SetBackStyle(Label[45], vb::vbOpaque);
     const QString kind = rec::AccountKindName(type);
     Label[45]->setText((kind.isEmpty() ? QStringLiteral("Account") : kind) + QLatin1Char(' ') + name +
                        QStringLiteral(" has been Archived. Select Show Archived Accounts to view file."));

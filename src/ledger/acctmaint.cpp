@@ -8,6 +8,7 @@
 #include "ledger/accountname.h"
 #include "ledger/savetrans.h"
 #include "platform/controlevents.h"
+#include "platform/controls.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/vbstrings.h"
@@ -24,10 +25,8 @@ constexpr int kNoKey = 2; // a key code that names no key
 // A label painted in a back colour, or transparent.
 void PaintLabel(QLabel* label, bool opaque, uint32_t vbColor = 0xFFFFFF)
 {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, vb::FromVbColor(vbColor));
-    label->setPalette(pal);
-    label->setAutoFillBackground(opaque);
+    vb::SetBackColor(label, vb::FromVbColor(vbColor));
+    vb::SetBackStyle(label, opaque ? vb::vbOpaque : vb::vbTransparent);
 }
 
 void FilterNameKey(int& KeyAscii, int length)

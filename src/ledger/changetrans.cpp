@@ -23,7 +23,7 @@ constexpr int kRefusalMillis = 7000;
 
 QString TransPath(const QString& accountName)
 {
-    return rec::DataFolder(AppPath) + rec::TransFileName(accountName);
+    return rec::TransFilePath(rec::DataFolder(AppPath), accountName);
 }
 
 // Reads the account of record bankNum into `out`. False when it is no usable account: a number
@@ -153,7 +153,10 @@ bool frmLedgr1024::OpenCardPayment(QString& cardStatementDate)
             return false;
         }
         (bankSideClicked ? twin : bankSide) = other.get<rec::TransRec>(otherRecNo);
-        if (twin.PaidFromBankTransRecNum != bankRecNo || bankSide.PaidToBankTransRecNum != twinRecNo) {
+        // Each record points back at the other: by record number and by account, so that an old
+        // twin left in a card the payment no longer pays is not taken for the live one.
+        if (twin.PaidFromBankTransRecNum != bankRecNo || bankSide.PaidToBankTransRecNum != twinRecNo ||
+            twin.PaidFromBankNum != bankSide.PaidFromBankNum || twin.PaidToBankNum != bankSide.PaidToBankNum) {
             RefuseChange();
             return false;
         }

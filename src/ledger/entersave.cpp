@@ -71,7 +71,7 @@ void RetireOldTwin(ledger::SaveBatch& batch, const rec::TransRec& loaded, int pa
     const rec::BankRec& card = batch.Get<rec::BankRec>(BankFile, cardNum);
     if (card.isDeleted() || !rec::IsSafeAccountName(card.BankName.str()))
         return;
-    const QString path = rec::DataFolder(AppPath) + rec::TransFileName(card.BankName.trimmed());
+    const QString path = rec::TransFilePath(rec::DataFolder(AppPath), card.BankName.trimmed());
     if (!vb::FileExists(path))
         return;
     vb::RecordFile& file = batch.OpenTransFile(path);
@@ -219,7 +219,7 @@ void frmLedgr1024::WriteTrans(ledger::SaveBatch& batch)
     if (cardIndex > 0) {
         card = FindCard(batch, w.cmbCreditCards->ItemData(cardIndex), w.cmbCreditCards->Text().trimmed());
         Trans2File.close();
-        Trans2File.open(rec::DataFolder(AppPath) + rec::TransFileName(card.name), rec::TransRecLen,
+        Trans2File.open(rec::TransFilePath(rec::DataFolder(AppPath), card.name), rec::TransRecLen,
                         vb::RecordFile::Missing::Refuse);
         // A changed payment to the same card rewrites its twin, if the twin points back at it.
         const bool sameCard = change && loaded.TransClass.trimmed() == rec::kPayCCBankLedger &&

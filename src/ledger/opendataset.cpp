@@ -206,7 +206,7 @@ void frmLedgr1024::OpenTransPayeeFiles()
             }
         } else {
             try {
-                TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
+                TransFile.open(rec::TransFilePath(rec::DataFolder(AppPath), CurBankName), rec::TransRecLen,
                                vb::RecordFile::Missing::Refuse);
                 loaded = true;
             } catch (const vb::RecordFileError& e) {

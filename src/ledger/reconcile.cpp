@@ -38,6 +38,14 @@ void SetMark(FlexGrid* g, int row, const QPixmap& picture)
     g->setCellPictureAlignment(FlexPicAlignCenterCenter);
 }
 
+// Opens the current account's transaction file afresh, by the account's checked name.
+void ReopenCurrentTransFile()
+{
+    TransFile.close();
+    TransFile.open(rec::TransFilePath(rec::DataFolder(AppPath), CurBankName), rec::TransRecLen,
+                   vb::RecordFile::Missing::Refuse);
+}
+
 } // namespace
 
 void frmLedgr1024::connectStatementHandlers()
@@ -90,6 +98,19 @@ void frmLedgr1024::OpenTransBankState()
         vb::Beep();
         return;
     }
+    // A register that cannot be read has nothing to reconcile: that is said, and the window
+    // stays as it was.
+    auto listing = std::make_shared<ledger::StatementListing>();
+    try {
+        ReopenCurrentTransFile();
+        *listing = ledger::ListStatement(TransFile);
+    } catch (const vb::RecordFileError& e) {
+        ReportFileError(e.message);
+        return;
+    } catch (const vb::OverflowError&) {
+        *listing = {};
+    }
+
     StatementView = 1;
     for (auto it = cmdAcctsA.begin(); it != cmdAcctsA.end(); ++it)
         (*it)->setEnabled(it.index() == 0);
@@ -107,18 +128,6 @@ void frmLedgr1024::OpenTransBankState()
     ShowAcctsForm(3);
     Label[87]->setVisible(CurBankType.trimmed() == QLatin1String("CC"));
     Label[64]->setText(QStringLiteral(" All Open Transactions for ") + lblEntryGrid->text());
-
-    auto listing = std::make_shared<ledger::StatementListing>();
-    try {
-        TransFile.close();
-        TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
-                       vb::RecordFile::Missing::Refuse);
-        *listing = ledger::ListStatement(TransFile);
-    } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
-    } catch (const vb::OverflowError&) {
-        *listing = {};
-    }
 
     // Row 1 heads the deposits, then a blank row and the withdrawals' heading, then a blank row
     // and the heading of the transactions entered during the reconciliation.
@@ -226,9 +235,7 @@ void frmLedgr1024::BankStateTrans(int& row)
         if (!MakeStatementAccountCurrent())
             return;
         SetupPayeeList();
-        TransFile.close();
-        TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
-                       vb::RecordFile::Missing::Refuse);
+        ReopenCurrentTransFile();
         if (recNum < 1 || recNum > TransFile.count())
             return;
         t = TransFile.get<rec::TransRec>(recNum);
@@ -263,17 +270,6 @@ void frmLedgr1024::AddStatementRow()
     StmtRows.resize(size_t(g->Rows()));
     FinishGridRows(g, 1);
     BankStateTrans(StmtLastRow);
-}
-
-void frmLedgr1024::ListNewTransferInStatement(int fromBankNum, int toBankNum)
-{
-    if (StmtBankNum != fromBankNum && StmtBankNum != toBankNum)
-        return;
-    // The statement account's side was appended last to its file.
-    if (!MakeStatementAccountCurrent())
-        return;
-    TransMode = 0;
-    AddStatementRow();
 }
 
 void frmLedgr1024::ShowStatementFigures()
@@ -352,9 +348,7 @@ void frmLedgr1024::flxgdBSTrans_Click()
     StmtRowLit = -1;
     HiLite(g, true, row, true, 0);
     try {
-        TransFile.close();
-        TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
-                       vb::RecordFile::Missing::Refuse);
+        ReopenCurrentTransFile();
         transrecnum = line.recNum;
         if (transrecnum > TransFile.count())
             return;
@@ -393,9 +387,7 @@ void frmLedgr1024::cmdOKBankState_Click()
     if (CurBankNum != StmtBankNum && !MakeStatementAccountCurrent())
         return;
     try {
-        TransFile.close();
-        TransFile.open(rec::DataFolder(AppPath) + rec::TransFileName(CurBankName), rec::TransRecLen,
-                       vb::RecordFile::Missing::Refuse);
+        ReopenCurrentTransFile();
         const QString clearDate = cmbDate[6]->Text();
         ledger::SaveBatch batch;
         for (int r = 1; r <= StmtLastRow && r < int(StmtRows.size()); ++r) {

@@ -55,9 +55,14 @@ std::array<QString, 9> StatementCells(const TransRec& t, int recNum, const QLoca
 
 Currency RoundToCents(Currency c)
 {
-    const int64_t raw = c.raw();
-    const int64_t half = kCent / 2;
-    const int64_t cents = raw >= 0 ? (raw + half) / kCent : -((-raw + half) / kCent);
+    // Whole cents and the rest, both truncated toward zero: no step can leave the 64-bit range,
+    // not even at its ends.
+    int64_t cents = c.raw() / kCent;
+    const int64_t rest = c.raw() % kCent;
+    if (rest >= kCent / 2)
+        ++cents;
+    else if (rest <= -kCent / 2)
+        --cents;
     return Currency::fromRaw(cents * kCent);
 }
 

@@ -134,7 +134,7 @@ void ReadStartRegisterAhead(const QString& appPath, bool sampleSet)
     const QString name = bank.BankName.trimmed();
     if (!rec::IsSafeAccountName(name))
         return;
-    ReadRegisterAhead(rec::DataFolder(appPath) + rec::TransFileName(name), std::max<int>(bank.StartRec, 1));
+    ReadRegisterAhead(rec::TransFilePath(rec::DataFolder(appPath), name), std::max<int>(bank.StartRec, 1));
 }
 
 } // namespace ledger

@@ -23,7 +23,7 @@ bool ReadSide(const rec::BankRec& account, int k, rec::TransRec& out)
     const QString name = account.BankName.trimmed();
     if (!rec::IsSafeAccountName(name))
         return false;
-    const QString path = rec::DataFolder(AppPath) + rec::TransFileName(name);
+    const QString path = rec::TransFilePath(rec::DataFolder(AppPath), name);
     if (!vb::FileExists(path))
         return false;
     vb::RecordFile file;

@@ -38,7 +38,7 @@ BankRec& Account(SaveBatch& batch, vb::RecordFile& bankFile, int bankNum, const 
 vb::RecordFile& ReceivingFile(SaveBatch& batch, const TransferFiles& files, int bankNum, const QString& shownName)
 {
     const BankRec& to = Account(batch, files.bank, bankNum, shownName);
-    return batch.OpenTransFile(files.dataFolder + rec::TransFileName(to.BankName.trimmed()));
+    return batch.OpenTransFile(rec::TransFilePath(files.dataFolder, to.BankName.trimmed()));
 }
 
 const SaveRefused kOtherSideGone{QStringLiteral(

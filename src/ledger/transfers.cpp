@@ -214,7 +214,7 @@ void frmLedgr1024::cmdAcctTransfer_Click()
             const QString name = BankFile.get<rec::BankRec>(e.fromBankNum).BankName.trimmed();
             if (!rec::IsSafeAccountName(name))
                 throw ledger::SaveRefused{QStringLiteral("The paying account could not be found. The transfer was not saved.")};
-            paying = &batch.OpenTransFile(rec::DataFolder(AppPath) + rec::TransFileName(name));
+            paying = &batch.OpenTransFile(rec::TransFilePath(rec::DataFolder(AppPath), name));
         }
         const ledger::TransferFiles files{BankFile, *paying, rec::DataFolder(AppPath)};
 
@@ -273,11 +273,10 @@ void frmLedgr1024::cmdAcctTransfer_Click()
         return;
     }
     ShowAcctsForm(3);
+    // The pane is reached during a reconciliation only to change a transfer listed in it.
     if (change) {
         TransMode = 1;
         BankStateTrans(StmtRow);
-    } else {
-        ListNewTransferInStatement(e.fromBankNum, e.toBankNum);
     }
     TransMode = 0;
     transrecnum = 0;

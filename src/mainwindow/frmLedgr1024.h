@@ -613,7 +613,6 @@ private:
     void RebuildTransferDescription();
     void TransferError(const QString& message);
     bool ReadTransferSides(const rec::TransRec& clicked, rec::TransRec& paying, rec::TransRec& receiving);
-    void ListNewTransferInStatement(int fromBankNum, int toBankNum);
     bool MakeStatementAccountCurrent();
     void CalcBankStateBal();
     void StatementError(const QString& message);

@@ -6,14 +6,21 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QWidget>
 #include <QWindow>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -144,18 +151,67 @@ QString safeName(const QString& name)
 
 InstanceLock::InstanceLock(const QString& name, const QString& folder)
     : fileName_(QDir(folder.isEmpty() ? lockFolder() : folder).absoluteFilePath(safeName(name) + QStringLiteral(".lock")))
-    , lock_(std::make_unique<QLockFile>(fileName_))
 {
-    // A running instance may hold its lock for days: only a lock whose process has ended is
-    // stale, never one that is merely old.
-    lock_->setStaleLockTime(0);
 }
 
-InstanceLock::~InstanceLock() = default;
+InstanceLock::~InstanceLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_); // drops the lock
+}
 
-bool InstanceLock::acquire() { return lock_->isLocked() || lock_->tryLock(0); }
-bool InstanceLock::held() const { return lock_->isLocked(); }
-bool InstanceLock::heldElsewhere() const { return !held() && lock_->error() == QLockFile::LockFailedError; }
+// Opens the lock file without following a link and without waiting on a pipe. Only a regular
+// file or a folder is ever locked; a link or any other node in its place is only in the way and
+// is removed (never what it points at). A file that cannot be opened even to read belongs to no
+// running instance, which leaves its file readable to all: it is made anew.
+int InstanceLock::openLockFile() const
+{
+    const QByteArray path = QFile::encodeName(fileName_);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        ::unlink(path.constData());
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && errno == EISDIR)
+        fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | kFlags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.constData(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES && ::unlink(path.constData()) == 0)
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0644);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool InstanceLock::acquire()
+{
+    if (fd_ >= 0)
+        return true;
+    heldElsewhere_ = false;
+    const int fd = openLockFile();
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Readable by every user, so that another login's start finds the lock held.
+        (void)::fchmod(fd, 0644);
+        const QByteArray holder =
+            QByteArray::number(qint64(::getpid())) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(fd, 0) == 0)
+            (void)!::pwrite(fd, holder.constData(), size_t(holder.size()), 0);
+    }
+    return true;
+}
 
 // ---- Window drag -------------------------------------------------------------------------
 

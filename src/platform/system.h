@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
 class QWidget;
 
 namespace vb {
@@ -66,7 +65,10 @@ void SetProgramStarter(ProgramStarter starter);
 
 // One running instance per name and folder: the first lock succeeds and holds it until the
 // object is destroyed (or the process ends); a lock of the same name and folder by another
-// object or process, of any user, is refused.
+// object or process, of any user, is refused. The lock is an advisory lock of the operating
+// system on the open lock file, so it is dropped with the process: whatever text a lock file
+// holds (empty, another host, a process long gone) never keeps a start out. The text only names
+// the holder, the process id and host, for whoever looks.
 class InstanceLock {
 public:
     // `name` becomes a lock file in the user's runtime folder (the temporary folder when there
@@ -78,15 +80,18 @@ public:
 
     // True when this object holds the lock now (tries to take it when it does not).
     bool acquire();
-    bool held() const;
+    bool held() const { return fd_ >= 0; }
     // After a refused acquire: true when another program holds the lock, false when the lock
     // file could not be made at all (a missing or read-only folder).
-    bool heldElsewhere() const;
+    bool heldElsewhere() const { return heldElsewhere_; }
     QString fileName() const { return fileName_; }
 
 private:
+    int openLockFile() const;
+
     QString fileName_;
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
 };
 
 // Takes the mouse back from a control still holding it (a pressed button), so that the window

@@ -1,5 +1,6 @@
 #include "records/datafiles.h"
 
+#include "platform/recordfile.h"
 #include "platform/vbstrings.h"
 
 namespace rec {
@@ -27,6 +28,14 @@ QString TransFileName(const QString& accountName)
 QString ArchiveFileName(const QString& accountName)
 {
     return QStringLiteral("Archive ") + vb::Trim(accountName) + QStringLiteral(".Dat");
+}
+
+QString TransFilePath(const QString& dataFolder, const QString& storedName)
+{
+    if (!IsSafeAccountName(storedName))
+        throw vb::RecordFileError(storedName, QStringLiteral("The account name \"%1\" cannot be used as a file name.")
+                                                  .arg(vb::Trim(storedName)));
+    return dataFolder + TransFileName(storedName);
 }
 
 bool IsSafeAccountName(const QString& name)

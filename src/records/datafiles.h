@@ -33,6 +33,10 @@ QString GenInfoPath(const QString& appPath);
 // "trans " & name & ".Dat" and "Archive " & name & ".Dat", name trimmed.
 QString TransFileName(const QString& accountName);
 QString ArchiveFileName(const QString& accountName);
+// The transaction file of an account in `dataFolder`, from the account's stored name: the one
+// way a stored name becomes a path. A name that fails the check below builds no path; a
+// vb::RecordFileError says why.
+QString TransFilePath(const QString& dataFolder, const QString& storedName);
 
 // Whether an account name may become part of a file name: trimmed length 1 to 30, printable
 // Windows-1252 characters, none of \ / : * ? " < > |, not "." or "..", no leading or trailing

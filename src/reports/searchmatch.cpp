@@ -166,7 +166,7 @@ bool OpenAccountFile(vb::RecordFile& file, const QString& appPath, const QString
     if (!rec::IsSafeAccountName(accountName))
         return false;
     try {
-        file.open(rec::DataFolder(appPath) + rec::TransFileName(accountName), rec::TransRecLen,
+        file.open(rec::TransFilePath(rec::DataFolder(appPath), accountName), rec::TransRecLen,
                   vb::RecordFile::Missing::Refuse);
     } catch (const vb::RecordFileError&) {
         file.close();

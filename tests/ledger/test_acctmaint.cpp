@@ -460,3 +460,45 @@ TEST_F(AcctMaint, TheMenuItemsOpenThePaneInRenameOrArchiveLayout)
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, "Bank Accounts");
     EXPECT_TRUE(w->pictransaction[4]->isHidden());
 }
+
+// After a delete or an archive nothing is chosen in the pane: pressing the button again, or
+// double-clicking it, removes nothing more and says that no account is chosen.
+TEST_F(AcctMaint, ASecondPressAfterARemovalRemovesNothing)
+{
+    for (const bool archive : {false, true}) {
+        SCOPED_TRACE(archive ? "archive" : "delete");
+        writeStandardSet();
+        open();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QPushButton* press = archive ? w->cmdArchive : w->cmdAcctEnter;
+        if (archive) {
+            QTest::mouseClick(w->cmdAcctsA[6], Qt::LeftButton);
+            choose(w->cmbBankAccts, "Visa");
+        } else {
+            pick(2, "Visa");
+        }
+        QTest::mouseClick(press, Qt::LeftButton);
+        EXPECT_EQ(error(), "");
+        EXPECT_TRUE(bank(2).isDeleted());
+        EXPECT_EQ(CurBankNum, 1);
+        EXPECT_EQ(w->cmbBankAccts->ListIndex(), -1);
+        EXPECT_EQ(w->cmbBankAccts->Text().toStdString(), "");
+        EXPECT_TRUE(w->Label[37]->isHidden());
+        EXPECT_EQ(press->isHidden(), false);
+        const auto after = snapshot();
+
+        QTest::mouseClick(press, Qt::LeftButton);
+        EXPECT_EQ(error(), "Entries not Complete ");
+        QTest::mouseClick(w->cmdBankerror, Qt::LeftButton);
+        EXPECT_EQ(w->ErrorPending, 0);
+        // A double click reaches the button as two presses in quick succession.
+        QTest::mouseClick(press, Qt::LeftButton);
+        QTest::mouseClick(press, Qt::LeftButton);
+        EXPECT_EQ(error(), "Entries not Complete ");
+        QTest::mouseClick(w->cmdBankerror, Qt::LeftButton);
+        EXPECT_EQ(snapshot(), after);
+        QFile::remove(dataFile("Archive Visa.Dat"));
+        QFile::remove(dataFile("Archive.Dat"));
+    }
+}

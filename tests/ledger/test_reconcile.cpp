@@ -3,6 +3,7 @@
 #include "support/windowfixture_entry.h"
 
 #include <QFile>
+#include <limits>
 
 using namespace entryfixture;
 using namespace Module1Ledgr;
@@ -363,6 +364,15 @@ TEST(ReconcileMath, DifferencesAreWorkedInCentsAndAHalfCentShortIsBalanced)
     }
     EXPECT_EQ(ledger::RoundToCents(C(-0.005)), C(-0.01));
     EXPECT_EQ(ledger::RoundToCents(C(0.0049)), C(0));
+    // The ends of the stored range round without leaving it.
+    const std::pair<int64_t, int64_t> extremes[] = {
+        {std::numeric_limits<int64_t>::max(), 9223372036854775800},
+        {9223372036854775750, 9223372036854775800},
+        {std::numeric_limits<int64_t>::min(), -9223372036854775800},
+        {-9223372036854775750, -9223372036854775800},
+    };
+    for (const auto& [raw, rounded] : extremes)
+        EXPECT_EQ(ledger::RoundToCents(vb::Currency::fromRaw(raw)).raw(), rounded) << raw;
 }
 
 TEST(ReconcileMath, TheDisagreementTextNamesTheDirectionAndTheAmounts)
@@ -439,4 +449,41 @@ TEST_F(Reconcile, ATransferOpenedFromTheStatementIsChangedInItsOwnRow)
 
     clickCell(7, 0);
     EXPECT_EQ(w->txtat[1]->Text(), "30.00");
+}
+
+// "Balance Account" opens only the current account's own register: a stored name that cannot
+// be a file name, or a register file that is missing, is said and no reconciliation starts.
+TEST_F(Reconcile, BalanceAccountWithoutAUsableRegisterSaysSoAndStartsNothing)
+{
+    struct Case {
+        QString storedName;
+        QString message;
+    };
+    const Case cases[] = {
+        {"Budget", "The account name \"Budget\" cannot be used as a file name."},
+        {"../../x", "The account name \"../../x\" cannot be used as a file name."},
+        {"Visa", "The file \"trans Visa.Dat\" is missing."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedName.toStdString());
+        writeStatementSet();
+        writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 82.66), Bank(2, "CC", c.storedName, -200)});
+        QFile::remove(dataFile("trans Visa.Dat"));
+        writeTrans("Budget", {start(5)}); // the budget-transfer file's name
+        QDir(folder.path()).mkpath("Data/trans ..");
+        open(2);
+        const auto before = snapshot();
+        prompts.clearLog();
+
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->cmdAcctsA[3]->click(); // "Balance Account"
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        EXPECT_EQ(prompts.msgBoxes()[0].request.text, c.message);
+        EXPECT_EQ(w->StatementView, 0);
+        EXPECT_TRUE(w->cmdAcctsA[3]->isEnabled());
+        EXPECT_TRUE(w->picAccts[3]->isHidden());
+        EXPECT_EQ(snapshot(), before);
+        QFile::remove(dataFile("trans Budget.Dat"));
+    }
 }

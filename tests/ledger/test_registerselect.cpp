@@ -1,4 +1,5 @@
 #include "ledger/registerview.h"
+#include "ledger/savetrans.h"
 #include "support/windowfixture_regsel.h"
 
 using namespace regselfixture;
@@ -357,4 +358,45 @@ TEST_F(RegisterSelect, ColumnTogglesSizeTheColumnsAndSaveTheModeAtOnce)
     EXPECT_EQ(savedModes(), (std::vector<int>{2, 0, 0, 3}));
     EXPECT_EQ(w->MemoShown[0], 1);
     EXPECT_EQ(w->CatShown[0], 0);
+}
+
+// A card payment moved to another card leaves its old copy in the first card's register. A
+// click on that copy is refused even when the live copy in the other card has the same record
+// number, and nothing is written.
+TEST_F(RegisterSelect, AClickOnAMovedPaymentsOldCopyIsRefusedAndWritesNothing)
+{
+    writePaymentSet();
+    writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 424.5), Bank(2, "CC", "Card", -100),
+                                                               Bank(3, "CC", "Card Two", -50)});
+    const auto toCardTwo = [](rec::TransRec t) {
+        t.CCBankName = "Card Two";
+        t.PaidToBankName = "Card Two";
+        t.CCBankNum = 3;
+        t.PaidToBankNum = 3;
+        return t;
+    };
+    QByteArray main = folder.read("Data/trans Main.Dat");
+    main.replace(3 * rec::TransRecLen, rec::TransRecLen, toCardTwo(CardPayment(-50, 4, 2, "Main")).encode());
+    folder.write("Data/trans Main.Dat", main);
+    rec::TransRec oldCopy = CardPayment(50, 4, 2, "Main");
+    oldCopy.Amount = vb::Currency();
+    oldCopy.Memo = ledger::kTwinMovedMemo;
+    rec::TransRec cardOpening = Trans(-100, "OP", "na", "01/01/2024", "Starting Balance");
+    cardOpening.TransClass = rec::kCCTrans;
+    writeTrans("Card", {cardOpening, oldCopy});
+    writeTrans("Card Two", {cardOpening, toCardTwo(CardPayment(50, 4, 2, "Main"))});
+    openSet();
+    w->cmdAcctsA[1]->click(); // the account pane, where choosing an account makes it current
+    choose(w->cmbBankAccts, "Card");
+    const QStringList files = {"Data/trans Main.Dat", "Data/trans Card.Dat", "Data/trans Card Two.Dat"};
+    QList<QByteArray> before;
+    for (const QString& f : files)
+        before << folder.read(f);
+
+    clickRegisterRow(2, Qt::LeftButton);
+    EXPECT_EQ(CurBankNum, 2);
+    EXPECT_EQ(TransMode, 0);
+    EXPECT_FALSE(w->Label[91]->isHidden());
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(folder.read(files[i]), before[i]) << files[i].toStdString();
 }

@@ -340,3 +340,27 @@ TEST_F(FrmStart, FirstFrameExitOnlyWhenAsked)
 }
 
 } // namespace
+
+// A lock file left behind in the Data folder, whatever it holds, lets the program start.
+TEST_F(FrmStart, ALeftoverLockInTheDataFolderLetsTheProgramStart)
+{
+    storeTipsOption("0");
+    const QString lock = "Data/" + vb::App::EXEName() + ".lock";
+    const std::pair<const char*, QByteArray> leftovers[] = {
+        {"empty", ""}, {"another host", "12\nfar-away-host\n"}, {"a folder", QByteArray()}};
+    for (const auto& [what, text] : leftovers) {
+        SCOPED_TRACE(what);
+        if (QByteArray(what) == "a folder")
+            ASSERT_TRUE(QDir(app.path()).mkpath(lock));
+        else
+            app.write(lock, text);
+        prompts.clearLog();
+        {
+            frmStart start;
+            EXPECT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+            EXPECT_EQ(boxesWithText(AlreadyRunning), 0);
+        }
+        QDir(app.file(lock)).removeRecursively();
+        QFile::remove(app.file(lock));
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/settingsstore.h"
 #include "platform/system.h"
 #include "platform/twips.h"
+#include "support/asuser.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vb;
 
@@ -96,6 +102,117 @@ TEST(SystemInstance, LockLeftByAnEndedProcessIsTakenOver)
     left.write("4194400\nQuillby\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     left.close();
     EXPECT_TRUE(lock.acquire());
+}
+
+// Whatever a lock file was left as, by a crash, a power cut, a copy to another machine or
+// anyone who can write the folder, it never keeps a start out, and taking the lock writes
+// nothing outside the lock's folder.
+TEST(SystemInstance, NoLeftoverLockFileKeepsAStartOut)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& lock, const QString& outside)> leave;
+    };
+    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const Case cases[] = {
+        {"empty", [&](const QString& lock, const QString&) { return writeFile(lock, ""); }},
+        {"unreadable",
+         [&](const QString& lock, const QString&) {
+             return writeFile(lock, "12\n" + host + "\n") && QFile::setPermissions(lock, QFileDevice::Permissions());
+         }},
+        {"another host", [&](const QString& lock, const QString&) { return writeFile(lock, "12\nfar-away-host\n"); }},
+        {"holder gone", [&](const QString& lock, const QString&) { return writeFile(lock, "4194400\n" + host + "\n"); }},
+        {"a folder", [](const QString& lock, const QString&) { return QDir().mkdir(lock); }},
+        {"a link to a file outside",
+         [&](const QString& lock, const QString& outside) {
+             return writeFile(outside + "/precious", "keep me") && QFile::link(outside + "/precious", lock);
+         }},
+        {"a link to nowhere outside",
+         [](const QString& lock, const QString& outside) { return QFile::link(outside + "/made", lock); }},
+        {"a named pipe",
+         [](const QString& lock, const QString&) { return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir, outside;
+        auto lock = std::make_unique<InstanceLock>("Quillby", dir.path());
+        ASSERT_TRUE(c.leave(lock->fileName(), outside.path()));
+        const QStringList outsideBefore = QDir(outside.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+
+        EXPECT_TRUE(lock->acquire());
+        EXPECT_TRUE(lock->held());
+        InstanceLock second("Quillby", dir.path());
+        EXPECT_FALSE(second.acquire());
+        EXPECT_TRUE(second.heldElsewhere());
+
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), outsideBefore);
+        if (!outsideBefore.isEmpty()) {
+            QFile precious(outside.path() + "/precious");
+            ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+            EXPECT_EQ(precious.readAll(), "keep me");
+        }
+        lock.reset();
+        EXPECT_TRUE(second.acquire());
+    }
+}
+
+// A lock is judged by whether a live process holds it, never by the text in its file.
+TEST(SystemInstance, ALiveProcessHoldingTheLockRefusesTheStartUntilItEnds)
+{
+    QTemporaryDir dir;
+    InstanceLock theirs("Quillby", dir.path());
+    InstanceLock ours("Quillby", dir.path());
+    int ready[2], finish[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const char held = theirs.acquire() ? 'y' : 'n';
+        (void)!::write(ready[1], &held, 1);
+        char done;
+        (void)!::read(finish[0], &done, 1);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    {
+        // Its text says nothing of the child: the lock still holds.
+        QFile f(ours.fileName());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    EXPECT_FALSE(ours.acquire());
+    EXPECT_TRUE(ours.heldElsewhere());
+
+    ASSERT_EQ(::write(finish[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(ours.acquire());
+    for (int fd : {ready[0], ready[1], finish[0], finish[1]})
+        ::close(fd);
+}
+
+// For an ordinary user an unreadable lock file cannot even be opened: it is made anew, since a
+// running instance always leaves its lock file readable.
+TEST(SystemInstanceAsUser, AnUnreadableLockFileIsMadeAnew)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    QTemporaryDir dir;
+    auto lock = std::make_unique<InstanceLock>("Quillby", dir.path());
+    {
+        QFile left(lock->fileName());
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(lock->fileName(), QFileDevice::Permissions()));
+    EXPECT_TRUE(lock->acquire());
+    InstanceLock second("Quillby", dir.path());
+    EXPECT_FALSE(second.acquire());
+    EXPECT_TRUE(second.heldElsewhere());
 }
 
 namespace {
