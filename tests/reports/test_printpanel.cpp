@@ -39,7 +39,7 @@ TEST_F(PrintPanel, OpensWithBankAccountsChosenAndTheAccountsListed)
     ASSERT_EQ(w->cmbPrintSel->ListIndex(), 0);
 
     // Opening it again from the Accounts menu (after a print, say) starts afresh.
-    w->cmdAcctsA[5]->click();
+    chooseAccountsItem(5);
     EXPECT_FALSE(w->pictransaction[6]->isHidden());
     EXPECT_TRUE(w->pictransaction[1]->isHidden());
     EXPECT_TRUE(w->optprintAccts->isChecked());

@@ -34,7 +34,11 @@ protected:
         const QDir shipped(QStringLiteral(QB_SHIPPED_DATA));
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), dataFile(name));
-        openSet(true);
+        // Started on the own set, the user switches to the sample one from the Help menu.
+        openSet();
+        chooseFromMenu(w->cmdHelpButtton, w->cmdHC[3]);
+        if (!Module1Ledgr::SampleMode)
+            GTEST_FAIL() << "the Help menu did not switch to the sample set";
         pdf.setForcePdf(true);
         pdf.setPdfOutput(folder.path() + "/pdf");
     }
@@ -110,7 +114,7 @@ TEST_F(PrintPdf, TheRegisterIsALandscapeListingOfThirtyRowsAPage)
     printBoth([this] {
         w->PrintOpts();
         w->optTrans->click();
-        w->txtprintnum->setText("All");
+        type(w->txtprintnum, "a"); // any letter asks for all
         prompts.answerMsgBox(vb::vbOK);
         w->cmdPrint->click();
     }, pages, "792 x 612");
