@@ -98,12 +98,12 @@ protected:
 
 TEST_F(PrintPdf, TheAccountSummaryIsOneLetterPortraitPage)
 {
-    printBoth([this] { w->PrintOpts(); w->cmdPrint->click(); }, 1, "612 x 792");
+    printBoth([this] { chooseAccountsItem(5); w->cmdPrint->click(); }, 1, "612 x 792");
 }
 
 TEST_F(PrintPdf, TheBudgetIsOneLetterPortraitPage)
 {
-    printBoth([this] { w->PrintOpts(); w->optPrintBud->click(); w->cmdPrint->click(); }, 1, "612 x 792");
+    printBoth([this] { chooseAccountsItem(5); w->optPrintBud->click(); w->cmdPrint->click(); }, 1, "612 x 792");
 }
 
 TEST_F(PrintPdf, TheRegisterIsALandscapeListingOfThirtyRowsAPage)
@@ -112,7 +112,7 @@ TEST_F(PrintPdf, TheRegisterIsALandscapeListingOfThirtyRowsAPage)
     ASSERT_GT(records, 30) << "the sample account should fill more than a page";
     const int pages = reports::TransPages(records);
     printBoth([this] {
-        w->PrintOpts();
+        chooseAccountsItem(5);
         w->optTrans->click();
         type(w->txtprintnum, "a"); // any letter asks for all
         prompts.answerMsgBox(vb::vbOK);
