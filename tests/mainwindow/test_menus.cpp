@@ -2,9 +2,6 @@
 
 #include "mainwindow/buttonface.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-
 using namespace datafixture;
 using namespace Module1Ledgr;
 
@@ -22,13 +19,6 @@ protected:
         w->AcctsAHigh = picture(Qt::yellow);
     }
 
-    // The mouse moves over the widget, no button held, as the user's hand does.
-    static void hover(QWidget* widget)
-    {
-        const QPointF at(2, 2);
-        QMouseEvent e(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &e);
-    }
     static void leftClick(QPushButton* button)
     {
         ASSERT_TRUE(button->isVisible()) << qPrintable(button->objectName());
@@ -109,15 +99,11 @@ TEST_F(Menus, AnItemChosenInTheSearchViewFirstPutsTheMenuBarBack)
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 10)});
     writeTrans("Main", {Trans(10)});
     openSet();
-    SavedMenuLeft = {7500, 7560, 10860, 10950};
-    w->setLeft(w->cmdAcctOptions, 6060);
-    w->setLeft(w->Frame[0], 6120);
-    w->setLeft(w->cmdBudOpt, 8520);
-    w->setLeft(w->Frame[1], 8610);
-    w->cmdSrchSum->show();
-    w->SearchView = 1;
+    chooseAccountsItem(4); // "Search" moves the menu bar to the left of the search form
+    ASSERT_EQ(w->SearchView, 1);
+    ASSERT_EQ(w->Left(w->cmdAcctOptions), 6060);
 
-    w->cmdAcctsA_Click(0);
+    chooseAccountsItem(0);
     EXPECT_EQ(w->SearchView, 0);
     EXPECT_EQ(w->Left(w->cmdAcctOptions), 7500);
     EXPECT_EQ(w->Left(w->Frame[1]), 10950);

@@ -30,7 +30,7 @@ protected:
     }
     void showArchived()
     {
-        w->cmdAcctsA[6]->click();
+        chooseAccountsItem(6);
         w->optArchive[1]->click();
     }
 };

@@ -33,13 +33,13 @@ TEST_F(PrintPanel, OpensWithBankAccountsChosenAndTheAccountsListed)
 {
     writePaymentSet();
     openSet();
-    w->PrintOpts();
+    chooseAccountsItem(5);
     w->optTrans->click();
     type(w->txtprintnum, "7");
     ASSERT_EQ(w->cmbPrintSel->ListIndex(), 0);
 
     // Opening it again from the Accounts menu (after a print, say) starts afresh.
-    w->cmdAcctsA[5]->click();
+    chooseAccountsItem(5);
     EXPECT_FALSE(w->pictransaction[6]->isHidden());
     EXPECT_TRUE(w->pictransaction[1]->isHidden());
     EXPECT_TRUE(w->optprintAccts->isChecked());
@@ -64,7 +64,7 @@ TEST_F(PrintPanel, ChoosingAnAccountMakesItCurrentAndBudgetEmptiesTheChoice)
 {
     writePaymentSet();
     openSet();
-    w->PrintOpts();
+    chooseAccountsItem(5);
     EXPECT_EQ(CurBankName, "Main");
 
     w->optTrans->click();
@@ -90,7 +90,7 @@ TEST_F(PrintPanel, ChoosingAnAccountMakesItCurrentAndBudgetEmptiesTheChoice)
     EXPECT_FALSE(w->cmbPrintSel->isEnabled());
     EXPECT_FALSE(w->txtprintnum->isEnabled());
     EXPECT_EQ(CurBankName, "Card"); // it stays current after the panel
-    w->PrintOpts();
+    chooseAccountsItem(5);
     EXPECT_EQ(CurBankName, "Card");
 
     // An entry whose account was deleted since the list was filled is not taken up.
@@ -315,7 +315,7 @@ TEST_F(PrintPanel, TheSummaryAndTheBudgetPrintFromTheGridsTheyShow)
 {
     writePaymentSet();
     openSet();
-    w->PrintOpts();
+    chooseAccountsItem(5);
     w->cmdPrint->click();
     EXPECT_EQ(shownBoxes(), QStringList{"Sent to printer|Bank Accounts sent to printer"});
     QStringList page = lastJobPage(1);
@@ -351,7 +351,7 @@ TEST_F(PrintPanel, AFailedPrintWarnsAndPutsTheRegisterBack)
     printer.failAfterLines(-1, QString());
     printer.failEnd("The spooler stopped.");
     prompts.clearLog();
-    w->optprintAccts->click();
+    QTest::mouseClick(w->optprintAccts, Qt::LeftButton); // the focus leaves the count box
     w->cmdPrint->click();
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.text, "The report was not printed. The spooler stopped.");

@@ -34,7 +34,11 @@ protected:
         const QDir shipped(QStringLiteral(QB_SHIPPED_DATA));
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), dataFile(name));
-        openSet(true);
+        // Started on the own set, the user switches to the sample one from the Help menu.
+        openSet();
+        chooseFromMenu(w->cmdHelpButtton, w->cmdHC[3]);
+        if (!Module1Ledgr::SampleMode)
+            GTEST_FAIL() << "the Help menu did not switch to the sample set";
         pdf.setForcePdf(true);
         pdf.setPdfOutput(folder.path() + "/pdf");
     }
@@ -94,12 +98,12 @@ protected:
 
 TEST_F(PrintPdf, TheAccountSummaryIsOneLetterPortraitPage)
 {
-    printBoth([this] { w->PrintOpts(); w->cmdPrint->click(); }, 1, "612 x 792");
+    printBoth([this] { chooseAccountsItem(5); w->cmdPrint->click(); }, 1, "612 x 792");
 }
 
 TEST_F(PrintPdf, TheBudgetIsOneLetterPortraitPage)
 {
-    printBoth([this] { w->PrintOpts(); w->optPrintBud->click(); w->cmdPrint->click(); }, 1, "612 x 792");
+    printBoth([this] { chooseAccountsItem(5); w->optPrintBud->click(); w->cmdPrint->click(); }, 1, "612 x 792");
 }
 
 TEST_F(PrintPdf, TheRegisterIsALandscapeListingOfThirtyRowsAPage)
@@ -108,9 +112,9 @@ TEST_F(PrintPdf, TheRegisterIsALandscapeListingOfThirtyRowsAPage)
     ASSERT_GT(records, 30) << "the sample account should fill more than a page";
     const int pages = reports::TransPages(records);
     printBoth([this] {
-        w->PrintOpts();
+        chooseAccountsItem(5);
         w->optTrans->click();
-        w->txtprintnum->setText("All");
+        type(w->txtprintnum, "a"); // any letter asks for all
         prompts.answerMsgBox(vb::vbOK);
         w->cmdPrint->click();
     }, pages, "792 x 612");

@@ -2,9 +2,6 @@
 // and every way out, which puts the entry pane and the menu bar back as they were.
 #include "support/windowfixture_search.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include "mainwindow/gridcolors.h"
 #include "reports/searchmatch.h"
 
@@ -176,10 +173,9 @@ TEST_F(SearchForm, ClearPutsAnyEverywhereAndKeepsTheAccount)
 TEST_F(SearchForm, HoveringSearchSummaryBringsTheSummaryBack)
 {
     chooseSearch();
-    w->ShowAcctsForm(2); // what hovering "Budget" shows
-    const QPointF at(5, 5);
-    QMouseEvent move(QEvent::MouseMove, at, w->cmdSrchSum->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w->cmdSrchSum, &move);
+    hover(w->cmdBudOpt);
+    ASSERT_FALSE(w->picAccts[2]->isHidden());
+    hover(w->cmdSrchSum);
     EXPECT_FALSE(w->picAccts[4]->isHidden());
     EXPECT_TRUE(w->picAccts[2]->isHidden());
 }
@@ -199,7 +195,7 @@ TEST_F(SearchForm, EveryWayOutPutsTheEntryPaneAndMenuBarBack)
     searchWithCriteria();
     chooseSearch();
     ASSERT_EQ(w->SearchView, 1);
-    w->cmdAcctsA[0]->click();
+    chooseAccountsItem(0);
     EXPECT_EQ(w->SearchView, 0);
     EXPECT_EQ(entryState().join('\n').toStdString(), before.join('\n').toStdString());
 
@@ -231,7 +227,7 @@ TEST_F(SearchForm, AfterAZoomStepTheWayBackLandsWhereTheZoomPutTheMenuBar)
     w->imgDown_Click();
     ASSERT_EQ(Module1Ledgr::ZoomStep, 1);
     const float paneLeft = w->Left(w->pictransaction[1]);
-    w->cmdAcctsA[0]->click();
+    chooseAccountsItem(0);
     EXPECT_NEAR(w->Left(w->cmdAcctOptions), 7500 * 0.93, 1);
     EXPECT_NEAR(w->Left(w->Frame[0]), 7560 * 0.93, 1);
     EXPECT_NEAR(w->Left(w->cmdBudOpt), 10860 * 0.93, 1);

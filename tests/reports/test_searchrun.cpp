@@ -296,7 +296,7 @@ TEST_F(SearchRun, AfterASearchOfAllASavedEntryGoesIntoTheCurrentAccountsOwnFile)
 {
     const QByteArray visa = dataBytes("trans Visa.Dat");
     search();
-    w->cmdAcctsA[0]->click(); // "EnterTransaction"
+    chooseAccountsItem(0); // "EnterTransaction"
     choose(w->cmbType, "Deposit");
     typeInto(w->cmbDesc, "Refund");
     typeInto(w->cmbamt[0], "12.5");

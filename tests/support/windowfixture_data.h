@@ -10,8 +10,10 @@
 #include "records/datafiles.h"
 #include "support/tempfolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -212,14 +214,44 @@ protected:
         ADD_FAILURE() << "no item " << item.toStdString();
     }
 
-    // Presses (and releases) a mouse button on row r, column c of a grid that is on show,
-    // scrolled to its top, as the user does.
-    void clickGridCell(FlexGrid* g, int r, int c, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
+    // Puts the window on the screen, if it is not there yet.
+    void showWindow()
     {
         if (!w->isVisible()) {
             w->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         }
+    }
+
+    // The mouse moves over the widget, no button held, as the user's hand does.
+    static void hover(QWidget* widget)
+    {
+        const QPointF at(2, 2);
+        QMouseEvent e(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
+
+    // Chooses a menu item as the user does: the mouse over the menu-bar button drops its menu
+    // down, moves onto the item, and clicks it once it is on show.
+    void chooseFromMenu(QPushButton* menuButton, QPushButton* item)
+    {
+        showWindow();
+        hover(menuButton);
+        hover(item);
+        ASSERT_TRUE(item->isVisible()) << "menu item not on show: " << qPrintable(item->text());
+        QTest::mouseClick(item, Qt::LeftButton);
+    }
+    // An item of the Accounts menu (0 to 6) or of the Budget menu (7 and 8).
+    void chooseAccountsItem(int index)
+    {
+        chooseFromMenu(index <= 6 ? w->cmdAcctOptions : w->cmdBudOpt, w->cmdAcctsA[index]);
+    }
+
+    // Presses (and releases) a mouse button on row r, column c of a grid that is on show,
+    // scrolled to its top, as the user does.
+    void clickGridCell(FlexGrid* g, int r, int c, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
+    {
+        showWindow();
         g->setTopRow(1);
         QCoreApplication::processEvents();
         const int v = r - g->FixedRows();

@@ -43,7 +43,7 @@ protected:
     void openForTransactions()
     {
         openSet();
-        w->PrintOpts();
+        chooseAccountsItem(5);
         w->optTrans->click();
     }
     // Types into a box as the user does.

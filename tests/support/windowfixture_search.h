@@ -96,7 +96,7 @@ protected:
     }
 
     // The Accounts menu's "Search" item, pressed.
-    void chooseSearch() { w->cmdAcctsA[4]->click(); }
+    void chooseSearch() { chooseAccountsItem(4); }
 
     // Selects what a box holds and types over it, key by key.
     static void typeInto(QWidget* box, const QString& text)
