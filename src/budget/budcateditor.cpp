@@ -189,11 +189,7 @@ void frmLedgr1024::cmdRenameBudCat_Click()
         return;
     Label[46]->setText(QStringLiteral("Itemize for ") + vb::Trim(name));
     Budget();
-    for (int i = 0; i < cmbBudCat->ListCount(); ++i)
-        if (cmbBudCat->ItemData(i) == SelBudNum) {
-            cmbBudCat->setListIndex(i);
-            break;
-        }
+    cmbBudCat->SelectItemData(SelBudNum);
 }
 
 void frmLedgr1024::cmdRemoveBud_Click()

@@ -34,12 +34,7 @@ const QColor kSelected = vb::FromVbColor(0xB7FEFF);
 bool ChooseByNumber(vb::ComboBox* box, int num)
 {
     box->setListIndex(-1);
-    for (int i = 0; i < box->ListCount(); ++i)
-        if (box->ItemData(i) == num) {
-            box->setListIndex(i);
-            return true;
-        }
-    return false;
+    return box->SelectItemData(num);
 }
 
 QString DateShown(const QString& stored)

@@ -190,11 +190,7 @@ void frmLedgr1024::flxgdBankAcct_MouseDown(int Button, int Shift, float, float)
         if (!live)
             return;
         // The paying account's handler makes the account current as a whole.
-        for (int i = 0; i < cmbAcctFrom->ListCount(); ++i)
-            if (cmbAcctFrom->ItemData(i) == bankNum) {
-                cmbAcctFrom->setListIndex(i);
-                break;
-            }
+        cmbAcctFrom->SelectItemData(bankNum);
     }
 }
 

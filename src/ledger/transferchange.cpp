@@ -34,16 +34,6 @@ bool ReadSide(const rec::BankRec& account, int k, rec::TransRec& out)
     return true;
 }
 
-void SelectByItemData(vb::ComboBox* box, int data)
-{
-    box->setListIndex(-1);
-    for (int i = 0; i < box->ListCount(); ++i)
-        if (box->ItemData(i) == data) {
-            box->setListIndex(i);
-            return;
-        }
-}
-
 } // namespace
 
 bool frmLedgr1024::ReadTransferSides(const rec::TransRec& clicked, rec::TransRec& paying, rec::TransRec& receiving)
@@ -87,8 +77,10 @@ void frmLedgr1024::SetupChngeTransferMoney()
     transrecnum = paying.PaidFromBankTransRecNum;
     tTransTo = receiving;
 
-    SelectByItemData(cmbAcctFrom, paying.PaidFromBankNum);
-    SelectByItemData(cmbAcctTo, paying.PaidToBankNum);
+    cmbAcctFrom->setListIndex(-1);
+    cmbAcctFrom->SelectItemData(paying.PaidFromBankNum);
+    cmbAcctTo->setListIndex(-1);
+    cmbAcctTo->SelectItemData(paying.PaidToBankNum);
     const QString type = paying.Type.trimmed();
     cmbTransType->setText(paying.TypeNum == 6 ? QStringLiteral("Check #") + type : type);
     cmbAcctFrom->setLocked(true);

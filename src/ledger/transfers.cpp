@@ -288,9 +288,5 @@ void frmLedgr1024::cmdAcctTransfer_Click()
 void frmLedgr1024::MenuTransferMoney()
 {
     ShowTransForm(3);
-    for (int i = 0; i < cmbAcctFrom->ListCount(); ++i)
-        if (cmbAcctFrom->ItemData(i) == CurBankNum) {
-            cmbAcctFrom->setListIndex(i);
-            break;
-        }
+    cmbAcctFrom->SelectItemData(CurBankNum);
 }

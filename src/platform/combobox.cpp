@@ -147,6 +147,14 @@ int ComboBox::ItemData(int index) const
     return index >= 0 && index < count() ? itemData(index, Qt::UserRole).toInt() : 0;
 }
 
+bool ComboBox::SelectItemData(int data)
+{
+    for (int i = 0; i < count(); ++i)
+        if (ItemData(i) == data)
+            return setListIndex(i);
+    return false;
+}
+
 bool ComboBox::setItemData(int index, int data)
 {
     if (index < 0 || index >= count())

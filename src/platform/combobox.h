@@ -55,6 +55,9 @@ public:
     int ItemData(int index) const;
     bool setItemData(int index, int data);
     int NewIndex() const { return m_newIndex; }
+    // Chooses the first item whose item data is `data`, as setting ListIndex does (with its
+    // Click); false, with the choice left as it was, when no item has it.
+    bool SelectItemData(int data);
 
     // Choice and text
     int ListIndex() const { return currentIndex(); }

@@ -336,6 +336,20 @@ TEST_F(ComboBoxEvents, ItemDataFollowsItemsThroughSortedInsertsAndRemovals)
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(ComboBoxEvents, SelectItemDataChoosesTheItemWithThatNumberOrLeavesTheChoice)
+{
+    for (int n : {7, 3, 3}) {
+        combo->AddItem(QString::number(n * 100 + combo->ListCount()));
+        combo->setItemData(combo->NewIndex(), n);
+    }
+    EXPECT_TRUE(combo->SelectItemData(3));
+    EXPECT_EQ(combo->ListIndex(), 1) << "the first item with the number";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(combo->SelectItemData(5));
+    EXPECT_EQ(combo->ListIndex(), 1);
+    EXPECT_EQ(clicks, 1) << "no item, no choice and no Click";
+}
+
 TEST_F(ComboBoxEvents, SortingLaterKeepsTheChoice)
 {
     fill({"c", "a", "b"});
