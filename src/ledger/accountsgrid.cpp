@@ -74,13 +74,7 @@ void frmLedgr1024::TotAllBankAccts()
         MakeAccountCurrent(AcctRowMap[size_t(first)]);
         PaintAccountRows(first);
     } else {
-        int current = 0;
-        for (int r = 1; r <= AcctRowCount && CurBankNum != 0; ++r)
-            if (AcctRowMap[size_t(r)] == CurBankNum) {
-                current = r;
-                break;
-            }
-        PaintAccountRows(current);
+        PaintAccountRows(AccountRowOf(CurBankNum));
     }
     g->setRedraw(true);
     g->setTopRow(g->Row() > 0 ? g->Row() : std::min(2, g->Rows() - 1));
@@ -108,6 +102,15 @@ void frmLedgr1024::MakeAccountCurrent(int bankNum)
     CurBankBalance = tBank.BankBalance;
     CurStartDate = tBank.StartDate.trimmed();
     CurStartRec = tBank.StartRec < 1 ? int16_t(1) : tBank.StartRec;
+}
+
+// The accounts grid row written from account record bankNum; 0 when the grid shows none.
+int frmLedgr1024::AccountRowOf(int bankNum) const
+{
+    for (int r = 1; r <= AcctRowCount && r < int(AcctRowMap.size()); ++r)
+        if (AcctRowMap[size_t(r)] == bankNum && bankNum != 0)
+            return r;
+    return 0;
 }
 
 // Account rows white with black text in both columns; highlightRow (0: none) becomes the top

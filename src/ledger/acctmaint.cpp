@@ -197,13 +197,7 @@ void frmLedgr1024::cmbBankAccts_Click()
         }
     }
     // The grid row is found by the record it was written from.
-    int row = 0;
-    for (int r = 1; r <= AcctRowCount && r < int(AcctRowMap.size()); ++r)
-        if (AcctRowMap[size_t(r)] == bankNum) {
-            row = r;
-            break;
-        }
-    PaintAccountRows(row);
+    PaintAccountRows(AccountRowOf(bankNum));
     transrecnum = 0;
     OpenTransPayeeFiles();
 }

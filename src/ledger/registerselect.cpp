@@ -106,13 +106,7 @@ void frmLedgr1024::flxgdtrans_MouseDown(int Button, int Shift, float, float)
         g->setRow(SelAnchorRow);
         HiliteFromRow = SelAnchorRow;
         HiliteToRow = SelEndRow;
-        int accountRow = 0;
-        for (int r = 1; r <= AcctRowCount && r < int(AcctRowMap.size()) && CurBankNum != 0; ++r)
-            if (AcctRowMap[size_t(r)] == CurBankNum) {
-                accountRow = r;
-                break;
-            }
-        PaintAccountRows(accountRow);
+        PaintAccountRows(AccountRowOf(CurBankNum));
     } else if (Button == kLeftButton && Shift == kCtrlKey) {
         SelEndRow = g->Row();
         PaintRegisterRows(SelAnchorRow, SelEndRow, colors::Highlight);

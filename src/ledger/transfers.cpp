@@ -39,14 +39,6 @@ void frmLedgr1024::connectTransferHandlers()
 }
 
 // The accounts-grid row written from account bankNum, 0 when it shows none.
-int frmLedgr1024::AccountRowOf(int bankNum) const
-{
-    for (int r = 1; r <= AcctRowCount && r < int(AcctRowMap.size()); ++r)
-        if (AcctRowMap[size_t(r)] == bankNum && bankNum != 0)
-            return r;
-    return 0;
-}
-
 void frmLedgr1024::RebuildTransferDescription()
 {
     txtDescTransfer->setText(ledger::TransferDescription(cmbTransType->Text(), cmbAcctFrom->Text(), cmbAcctTo->Text()));

@@ -535,6 +535,7 @@ private:
     void MoveViewStartTo(int recNum);
     void MakeAccountCurrent(int bankNum);
     void PaintAccountRows(int highlightRow);
+    int AccountRowOf(int bankNum) const;
     void CopyAccountsToClipboard();
     void PaintGridBlock(FlexGrid* grid, int row1, int row2, int col1, int col2, const QColor& back);
     void FinishGridRows(FlexGrid* grid, int fromRow = 0);
@@ -609,7 +610,6 @@ private:
     void connectTransferHandlers();
     void connectStatementHandlers();
     void connectStatementChecks();
-    int AccountRowOf(int bankNum) const;
     void RebuildTransferDescription();
     void TransferError(const QString& message);
     bool ReadTransferSides(const rec::TransRec& clicked, rec::TransRec& paying, rec::TransRec& receiving);

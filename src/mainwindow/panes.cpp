@@ -69,22 +69,6 @@ void ResetRegisterSelection(frmLedgr1024& w)
                std::max(w.HiliteFromRow, w.HiliteToRow), 0, w.flxgdtrans->Cols() - 1, colors::White);
 }
 
-// The accounts grid row of the current account: by the account each row was written from,
-// or by its name while the grid has no row map yet. 0 when it shows no such row.
-int CurrentAccountRow(const frmLedgr1024& w)
-{
-    const FlexGrid* grid = w.flxgdBankAcct;
-    for (int r = 1; r < grid->Rows(); ++r) {
-        if (!w.AcctRowMap.empty()) {
-            if (r < int(w.AcctRowMap.size()) && w.AcctRowMap[size_t(r)] == CurBankNum && CurBankNum != 0)
-                return r;
-        } else if (vb::Trim(grid->TextMatrix(r, 0)) == CurBankName) {
-            return r;
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 void frmLedgr1024::connectPaneHandlers()
@@ -344,7 +328,7 @@ void frmLedgr1024::LightCurrentAccountRow()
 {
     FlexGrid* grid = flxgdBankAcct;
     PaintBlock(grid, 1, grid->Rows() - 1, 0, grid->Cols() - 1, colors::White);
-    if (const int row = CurrentAccountRow(*this); row > 0) {
+    if (const int row = AccountRowOf(CurBankNum); row > 0) {
         PaintBlock(grid, row, row, 0, 1, colors::Highlight);
         grid->setRow(row);
         grid->setTopRow(row);

@@ -108,11 +108,7 @@ void frmLedgr1024::cmbPrintSel_Click()
             return;
         }
     }
-    // The accounts grid row of the current account, found by the record it was written from.
-    int row = 0;
-    for (int r = 1; r < int(AcctRowMap.size()) && row == 0; ++r)
-        if (AcctRowMap[size_t(r)] == CurBankNum)
-            row = r;
+    const int row = AccountRowOf(CurBankNum);
     if (!changed && row == 0) {
         ShowGridForm(1);
         return;

@@ -143,15 +143,12 @@ void frmLedgr1024::cmblstBankSrch_Click()
     transrecnum = 0;
     PaintAccountRows(0);
     FlexGrid* g = flxgdBankAcct;
-    for (int r = 1; r <= AcctRowCount && r < int(AcctRowMap.size()); ++r) {
-        if (AcctRowMap[size_t(r)] != bankNum)
-            continue;
+    if (const int r = AccountRowOf(bankNum)) {
         g->setTopRow(r);
         PaintGridBlock(g, r, r, 0, 1, colors::Chosen);
         g->setFillStyle(FlexGrid::FillRepeat);
         g->setCellForeColor(colors::Black);
         g->setFillStyle(FlexGrid::FillSingle);
-        break;
     }
     OpenTransPayeeFiles();
     SearchForm();

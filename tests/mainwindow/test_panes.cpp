@@ -290,6 +290,7 @@ TEST_F(PanesTest, TransferClearHighlightsOnlyTheCurrentAccountsRow)
     for (int r = 1; r <= 5; ++r)
         g->setTextMatrix(r, 0, rows[r]);
     w->AcctRowMap = {0, 0, 1, 0, 2, 3, 0, 0, 0, 0};
+    w->AcctRowCount = 5;
     for (int r = 1; r < g->Rows(); ++r)
         Mark(g, r, 0), Mark(g, r, 1);
     CurBankNum = 2;
