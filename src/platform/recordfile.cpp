@@ -107,11 +107,12 @@ void RecordFile::fail(const QString& what, int error) const
 
 namespace {
 std::mutex openLock;
-// Every open record file, so that a roll-back can have their counts made again.
+// Every open record file, so that a roll-back can have their counts made again. Never
+// destroyed: files that live until the program ends close after every other static is gone.
 std::vector<RecordFile*>& OpenFiles()
 {
-    static std::vector<RecordFile*> files;
-    return files;
+    static auto* files = new std::vector<RecordFile*>;
+    return *files;
 }
 } // namespace
 

@@ -1,0 +1,245 @@
+#include "platform/journal.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vb::journal {
+
+const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
+
+namespace {
+
+constexpr quint32 kMagicRecords = 0x51424A31; // "QBJ1": records only
+constexpr quint32 kMagic = 0x51424A32;        // "QBJ2": records and file steps
+
+// The longest journal a save can write: its files, each with at most every one of its records,
+// of the longest record of the program (a budget category), and its file steps.
+constexpr int kLongestRecord = 606;
+constexpr qint64 kMaxNameBytes = 4 + 2 * 255;
+constexpr qint64 kMaxJournalBytes = 16 + kMaxFiles * (kMaxNameBytes + 8) +
+                                    qint64(kMaxFiles) * RecordFile::MaxRecords * (4 + 8 + 4 + kLongestRecord) +
+                                    kMaxSteps * (1 + 2 * kMaxNameBytes) + 8;
+
+quint64 Fnv1a(const QByteArray& bytes)
+{
+    quint64 h = 1469598103934665603ULL;
+    for (char c : bytes) {
+        h ^= quint8(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+QByteArray Encode(const Journal& j)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kMagic << quint32(j.files.size());
+    for (const Journal::File& f : j.files)
+        out << f.name << f.oldLength;
+    out << quint32(j.images.size());
+    for (const Journal::Image& i : j.images)
+        out << i.file << i.offset << i.bytes;
+    out << quint32(j.steps.size());
+    for (const Journal::FileStep& s : j.steps)
+        out << quint8(s.kind) << s.name << s.to;
+    out << Fnv1a(body);
+    return body;
+}
+
+} // namespace
+
+// A file name of the journal's own folder: no folder part, nothing that leaves the folder.
+bool PlainName(const QString& name)
+{
+    return !name.isEmpty() && name.size() <= 255 && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// False for a journal cut short or otherwise not whole.
+bool Decode(const QByteArray& bytes, Journal& j)
+{
+    if (bytes.size() < 16)
+        return false;
+    const QByteArray body = bytes.left(bytes.size() - 8);
+    QDataStream sum(bytes.right(8));
+    quint64 stored = 0;
+    sum >> stored;
+    if (stored != Fnv1a(body))
+        return false;
+    QDataStream in(body);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0, files = 0, images = 0, steps = 0;
+    in >> magic >> files;
+    if ((magic != kMagic && magic != kMagicRecords) || files > kMaxFiles)
+        return false;
+    for (quint32 n = 0; n < files && in.status() == QDataStream::Ok; ++n) {
+        Journal::File f;
+        in >> f.name >> f.oldLength;
+        if (!PlainName(f.name) || f.oldLength < 0)
+            return false;
+        j.files.push_back(f);
+    }
+    in >> images;
+    if (images > kMaxFiles * quint32(RecordFile::MaxRecords))
+        return false;
+    for (quint32 n = 0; n < images && in.status() == QDataStream::Ok; ++n) {
+        Journal::Image i;
+        in >> i.file >> i.offset >> i.bytes;
+        if (i.file >= j.files.size() || i.offset < 0 || i.bytes.size() > kLongestRecord ||
+            i.offset + i.bytes.size() > j.files[i.file].oldLength)
+            return false;
+        j.images.push_back(i);
+    }
+    if (magic == kMagic) {
+        in >> steps;
+        if (steps > kMaxSteps)
+            return false;
+        for (quint32 n = 0; n < steps && in.status() == QDataStream::Ok; ++n) {
+            quint8 kind = 0;
+            Journal::FileStep s;
+            in >> kind >> s.name >> s.to;
+            s.kind = Journal::Step(kind);
+            const bool renamed = s.kind == Journal::Step::Renamed;
+            if ((s.kind != Journal::Step::Created && !renamed) || !PlainName(s.name) || (renamed && !PlainName(s.to)))
+                return false;
+            j.steps.push_back(s);
+        }
+    }
+    return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+QByteArray LocalPath(const QString& folder, const QString& name) { return QFile::encodeName(QDir(folder).filePath(name)); }
+
+// Forces a folder's entries (a file made, renamed or removed) to disk.
+int SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// The entry's kind without following a link: 0 when there is none, -1 when it cannot be told.
+mode_t EntryKind(const QByteArray& local)
+{
+    struct stat st;
+    if (::lstat(local.constData(), &st) == 0)
+        return st.st_mode & S_IFMT;
+    return errno == ENOENT ? 0 : mode_t(-1);
+}
+
+QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+[[noreturn]] void Fail(const QString& path, int error, const QString& tail)
+{
+    throw RecordFileError(path, QStringLiteral("Could not write \"%1\" (%2).").arg(QFileInfo(path).fileName(),
+                                                                                  SystemReason(error)) +
+                                    tail);
+}
+
+// A journal that a save of this program cannot have written: it is left as it is, and used
+// for nothing.
+[[noreturn]] void Untrusted(const QString& folder, const QString& why)
+{
+    throw RecordFileError(QDir(folder).filePath(kJournalName),
+                          QStringLiteral("The journal \"%1\" in the Data folder was not used: %2. Nothing was undone; "
+                                         "move it out of the Data folder to go on.")
+                              .arg(kJournalName, why));
+}
+
+// A data file that could not be put back, with what the user can do about it.
+[[noreturn]] void NotUndone(const QString& folder, const QString& name, int error, const QString& before)
+{
+    throw RecordFileError(QDir(folder).filePath(name),
+                          before + QStringLiteral("The save could not be undone in \"%1\" (%2). Make sure the file can "
+                                                  "be written: Quillby undoes the save before the next one, or when "
+                                                  "it next starts.")
+                                       .arg(name, SystemReason(error)));
+}
+
+// Writes the journal, new, and forces it and its folder to disk. Raises the error of a failed
+// write with nothing left behind.
+void WriteJournal(const QString& folder, const Journal& j)
+{
+    const QString path = QDir(folder).filePath(kJournalName);
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        Fail(path, errno, kNothingSaved);
+    const QByteArray bytes = Encode(j);
+    int error = WriteAt(fd, path, 0, bytes.constData(), bytes.size());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    if (error == 0)
+        error = SyncFolder(folder);
+    if (error != 0) {
+        ::unlink(local.constData());
+        Fail(path, error, kNothingSaved);
+    }
+}
+
+// Reads the journal of the folder into bytes, as long as it is a regular file of a size a save
+// can write; false when there is none.
+bool ReadJournal(const QString& folder, QByteArray& bytes)
+{
+    const QString path = QDir(folder).filePath(kJournalName);
+    // Not blocking: a named pipe in its place must not hold the start.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        if (errno == ELOOP)
+            Untrusted(folder, QStringLiteral("it is a link"));
+        throw RecordFileError(path, QStringLiteral("Could not read \"%1\" (%2).").arg(kJournalName, SystemReason(errno)));
+    }
+    struct stat st;
+    QString refused;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        refused = QStringLiteral("it is not a regular file");
+    else if (st.st_size > kMaxJournalBytes)
+        refused = QStringLiteral("it is larger than any save");
+    int error = 0;
+    if (refused.isEmpty()) {
+        bytes.resize(qsizetype(st.st_size));
+        qint64 done = 0;
+        while (done < st.st_size) {
+            const ssize_t n = ::pread(fd, bytes.data() + done, size_t(st.st_size - done), off_t(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = errno;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        bytes.truncate(qsizetype(done));
+    }
+    ::close(fd);
+    if (!refused.isEmpty())
+        Untrusted(folder, refused);
+    if (error != 0)
+        throw RecordFileError(path, QStringLiteral("Could not read \"%1\" (%2).").arg(kJournalName, SystemReason(error)));
+    return true;
+}
+
+// Removes the journal once the files it guards are settled.
+int RemoveJournal(const QString& folder)
+{
+    if (::unlink(LocalPath(folder, kJournalName).constData()) != 0 && errno != ENOENT)
+        return errno;
+    return SyncFolder(folder);
+}
+
+} // namespace vb::journal

@@ -1,0 +1,75 @@
+// The save journal kept beside the data files while a save runs: what it holds, its bytes on
+// disk, and writing, reading and removing it. The journal is read no further than a save of
+// this program could have written it: a regular file of the folder, of bounded size, opened
+// without following a link. Used by the record commit and its roll-back only.
+#pragma once
+
+#include "platform/recordcommit.h"
+
+#include <QByteArray>
+#include <QString>
+#include <sys/types.h>
+#include <vector>
+
+namespace vb::journal {
+
+extern const QString kNothingSaved; // " Nothing was saved."
+
+// What a real save can hold.
+constexpr quint32 kMaxFiles = 8;
+constexpr quint32 kMaxSteps = 8;
+
+// What a journal holds: the old length of each file, the old bytes of each record, and the
+// file steps in the order they are taken.
+struct Journal {
+    struct File {
+        QString name;
+        qint64 oldLength = 0;
+        bool touched = true; // false: the save never wrote it, so it needs no roll-back
+    };
+    struct Image {
+        quint32 file = 0;
+        qint64 offset = 0;
+        QByteArray bytes;
+    };
+    enum class Step : quint8 { Created = 1, Renamed = 2 };
+    struct FileStep {
+        Step kind = Step::Created;
+        QString name; // the file created, or renamed
+        QString to;   // its new name
+    };
+    std::vector<File> files;
+    std::vector<Image> images;
+    std::vector<FileStep> steps;
+};
+
+// A file name of the journal's own folder: no folder part, nothing that leaves the folder.
+bool PlainName(const QString& name);
+// False for a journal cut short or otherwise not whole.
+bool Decode(const QByteArray& bytes, Journal& j);
+
+// Writes the journal, new, and forces it and its folder to disk. Raises the error of a failed
+// write with nothing left behind.
+void WriteJournal(const QString& folder, const Journal& j);
+// Reads the journal of the folder into bytes, as long as it is a regular file of a size a save
+// can write; false when there is none.
+bool ReadJournal(const QString& folder, QByteArray& bytes);
+// Removes the journal once the files it guards are settled; 0 or the system's error.
+int RemoveJournal(const QString& folder);
+
+QByteArray LocalPath(const QString& folder, const QString& name);
+// Forces a folder's entries (a file made, renamed or removed) to disk; 0 or the system's error.
+int SyncFolder(const QString& folder);
+// The entry's kind without following a link: 0 when there is none, -1 when it cannot be told.
+mode_t EntryKind(const QByteArray& local);
+QString Quoted(const QString& name);
+
+// The errors of a save and its roll-back, each a RecordFileError.
+[[noreturn]] void Fail(const QString& path, int error, const QString& tail);
+// A journal that a save of this program cannot have written: it is left as it is, and used
+// for nothing.
+[[noreturn]] void Untrusted(const QString& folder, const QString& why);
+// A data file that could not be put back, with what the user can do about it.
+[[noreturn]] void NotUndone(const QString& folder, const QString& name, int error, const QString& before);
+
+} // namespace vb::journal

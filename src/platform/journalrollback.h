@@ -1,0 +1,19 @@
+// Putting back what an unfinished or failed save changed, from its journal: the old bytes of
+// every record, the old length of every file, and the file steps undone, last first. Nothing
+// outside the journal's folder is opened, no link is followed, and no file is made longer.
+#pragma once
+
+#include "platform/journal.h"
+
+namespace vb::journal {
+
+// Puts every touched file of the journal back and undoes its file steps, last first. Every
+// file is opened and checked before anything is written; raises a RecordFileError (naming the
+// journal when it cannot be trusted, else the file that could not be put back) with `before`
+// in front of a data file's message.
+void RollBack(const QString& folder, const Journal& j, const QString& before);
+
+// Removes files a finished save set aside to be removed; only regular files.
+void RemoveSetAside(const QString& folder);
+
+} // namespace vb::journal
