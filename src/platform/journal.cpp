@@ -64,17 +64,12 @@ bool PlainName(const QString& name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-// False for a journal cut short or otherwise not whole.
-bool Decode(const QByteArray& bytes, Journal& j)
+namespace {
+
+// Whether the journal's parts hold only what a save of this program writes: names of files of
+// its own folder, record images inside each file's old length, known file steps.
+bool HoldsASave(const QByteArray& body, Journal& j)
 {
-    if (bytes.size() < 16)
-        return false;
-    const QByteArray body = bytes.left(bytes.size() - 8);
-    QDataStream sum(bytes.right(8));
-    quint64 stored = 0;
-    sum >> stored;
-    if (stored != Fnv1a(body))
-        return false;
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, files = 0, images = 0, steps = 0;
@@ -94,8 +89,9 @@ bool Decode(const QByteArray& bytes, Journal& j)
     for (quint32 n = 0; n < images && in.status() == QDataStream::Ok; ++n) {
         Journal::Image i;
         in >> i.file >> i.offset >> i.bytes;
+        // Compared without adding, so that no offset can wrap past the file's old length.
         if (i.file >= j.files.size() || i.offset < 0 || i.bytes.size() > kLongestRecord ||
-            i.offset + i.bytes.size() > j.files[i.file].oldLength)
+            i.offset > j.files[i.file].oldLength - i.bytes.size())
             return false;
         j.images.push_back(i);
     }
@@ -115,6 +111,21 @@ bool Decode(const QByteArray& bytes, Journal& j)
         }
     }
     return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+} // namespace
+
+Decoded Decode(const QByteArray& bytes, Journal& j)
+{
+    if (bytes.size() < 16)
+        return Decoded::CutShort;
+    const QByteArray body = bytes.left(bytes.size() - 8);
+    QDataStream sum(bytes.right(8));
+    quint64 stored = 0;
+    sum >> stored;
+    if (stored != Fnv1a(body))
+        return Decoded::CutShort;
+    return HoldsASave(body, j) ? Decoded::Whole : Decoded::NotASave;
 }
 
 QByteArray LocalPath(const QString& folder, const QString& name) { return QFile::encodeName(QDir(folder).filePath(name)); }

@@ -45,8 +45,12 @@ struct Journal {
 
 // A file name of the journal's own folder: no folder part, nothing that leaves the folder.
 bool PlainName(const QString& name);
-// False for a journal cut short or otherwise not whole.
-bool Decode(const QByteArray& bytes, Journal& j);
+enum class Decoded {
+    Whole,    // a save's journal, to be rolled back
+    CutShort, // its sum does not hold: the save stopped while writing it, before any data file
+    NotASave, // its sum holds, but it names what no save of this program writes
+};
+Decoded Decode(const QByteArray& bytes, Journal& j);
 
 // Writes the journal, new, and forces it and its folder to disk. Raises the error of a failed
 // write with nothing left behind.

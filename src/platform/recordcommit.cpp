@@ -209,7 +209,10 @@ JournalOutcome RecoverJournal(const QString& folder)
         return JournalOutcome::None;
     }
     Journal journal;
-    const bool whole = Decode(bytes, journal);
+    const Decoded decoded = Decode(bytes, journal);
+    if (decoded == Decoded::NotASave)
+        Untrusted(folder, QStringLiteral("it holds what no save of Quillby writes"));
+    const bool whole = decoded == Decoded::Whole;
     if (whole)
         RollBack(folder, journal, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));
     if (const int error = RemoveJournal(folder))

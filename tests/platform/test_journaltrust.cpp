@@ -24,8 +24,14 @@ struct Image {
     QByteArray bytes;
 };
 
+struct Step {
+    quint8 kind; // 1 created, 2 renamed
+    QString name, to;
+};
+
 // A journal as a save writes it, with a sum that holds, naming what the test wants.
-QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const std::vector<Image>& images)
+QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const std::vector<Image>& images,
+                  const std::vector<Step>& steps = {})
 {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
@@ -36,7 +42,9 @@ QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const st
     out << quint32(images.size());
     for (const Image& i : images)
         out << i.file << i.offset << i.bytes;
-    out << quint32(0);
+    out << quint32(steps.size());
+    for (const Step& s : steps)
+        out << s.kind << s.name << s.to;
     quint64 h = 1469598103934665603ULL;
     for (char c : body) {
         h ^= quint8(c);
@@ -127,6 +135,15 @@ TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
              ::close(fd);
          }},
         {"would grow a file", [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", qint64(1) << 40}}, {})); }},
+        {"names a file outside the folder",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({{"../outside.Dat", 7}}, {{0, 0, "XXXXXXX"}})); }},
+        {"made a file outside the folder",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", 20}}, {}, {{1, "../outside.Dat", {}}})); }},
+        {"puts bytes back past the end of the offsets",
+         [&] {
+             const qint64 farEnd = std::numeric_limits<qint64>::max() - 1;
+             root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", 20}}, {{0, farEnd, "XX"}}));
+         }},
         {"names a file that shrank",
          [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", 30}}, {{0, 20, QByteArray(10, 'X')}})); }},
     };
