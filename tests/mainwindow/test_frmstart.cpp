@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -363,4 +364,26 @@ TEST_F(FrmStart, ALeftoverLockInTheDataFolderLetsTheProgramStart)
         QDir(app.file(lock)).removeRecursively();
         QFile::remove(app.file(lock));
     }
+}
+
+// A journal no save of the program wrote (here a link to one outside the program folder):
+// the program starts, says which file it did not use and why, keeps it, and writes nothing
+// outside the Data folder.
+TEST_F(FrmStart, AJournalNoSaveWroteIsNamedAtTheStartAndKept)
+{
+    storeTipsOption("0");
+    TempFolder outside;
+    outside.write("Quillby.jnl", "not a journal");
+    outside.write("a.Dat", "outside");
+    ASSERT_TRUE(QFile::link(outside.file("Quillby.jnl"), app.file("Data/" + vb::kJournalName)));
+
+    frmStart start(locks.path());
+    ASSERT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+    int named = 0;
+    for (const auto& shown : prompts.msgBoxes())
+        named += shown.request.text.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used: it is a link.");
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(QFileInfo(app.file("Data/" + vb::kJournalName)).isSymLink());
+    EXPECT_EQ(outside.read("Quillby.jnl"), "not a journal");
+    EXPECT_EQ(outside.read("a.Dat"), "outside");
 }
