@@ -146,6 +146,13 @@ protected:
     }
 
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // "Add/Rename/Delete" from the Accounts menu, an option of the pane, and an account chosen.
+    void pickAccount(int option, const QString& name)
+    {
+        chooseAccountsItem(1);
+        click(w->optAcct[option]);
+        choose(w->cmbBankAccts, name);
+    }
 };
 
 TEST_F(AccountCrash, ACrashAtAnyPointLeavesTheWholeOperationOrNoneOfIt)
@@ -165,20 +172,14 @@ TEST_F(AccountCrash, ACrashAtAnyPointLeavesTheWholeOperationOrNoneOfIt)
          pressEnter},
         {"rename", true,
          [this] {
-             chooseAccountsItem(1);
-             click(w->optAcct[1]);
-             choose(w->cmbBankAccts, "Sample Visa Card");
+             pickAccount(1, "Sample Visa Card");
              QTest::keyClick(w->cmbBankAccts, Qt::Key_A, Qt::ControlModifier);
              QTest::keyClicks(w->cmbBankAccts, "Travel Card");
              ASSERT_EQ(w->cmbBankAccts->Text(), "Travel Card");
          },
          pressEnter},
         {"delete", true,
-         [this] {
-             chooseAccountsItem(1);
-             click(w->optAcct[2]);
-             choose(w->cmbBankAccts, "Sample Visa Card");
-         },
+         [this] { pickAccount(2, "Sample Visa Card"); },
          pressEnter},
         {"archive", true,
          [this] {
