@@ -126,6 +126,13 @@ protected:
     void SetUp() override
     {
         QDir(folder.path()).mkdir(QStringLiteral("Data"));
+        newWindow();
+    }
+    // A new main window in place of the old one, over the same program folder, with the
+    // module's data-set variables as a fresh start has them.
+    void newWindow()
+    {
+        w.reset();
         ResetModule(folder.path());
         w = std::make_unique<frmLedgr1024>();
         w->Checked = picture(Qt::green);
