@@ -42,7 +42,7 @@ protected:
         BudgetWindowTest::SetUp();
         writeStandardBudget();
         open();
-        w->cmdAcctsA_Click(7);
+        chooseAccountsItem(7);
     }
     // Clicks cell (r, c) of the itemize grid and types into the floating editor, then a key.
     void typeItem(int r, int c, const QString& text, Qt::Key then = Qt::Key_Return)
@@ -261,7 +261,7 @@ TEST_F(CategoryEditor, LongSubCategoryNamesFromTheFileAreSavedWhole)
         {"Fifteen letters", "10"}, {"Groceries at stores", "20"}, {"Bakery and sweets 20", "30"}};
     writeRecords("Budget.Dat", std::vector<rec::BudgetRec>{Category(1, "Food", "60", 40, 0, items, 1)});
     open();
-    w->cmdAcctsA_Click(7);
+    chooseAccountsItem(7);
     choose(w->cmbBudCat, "Food");
     for (int r = 1; r <= 3; ++r) {
         pressCell(w->flxgdBuditem, r, 1);

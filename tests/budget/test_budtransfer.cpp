@@ -30,7 +30,7 @@ protected:
         BudgetWindowTest::SetUp();
         writeStandardBudget();
         open();
-        w->cmdAcctsA_Click(8);
+        chooseAccountsItem(8);
     }
     void fillIndividual(const QString& from, const QString& to, const QString& amount, const QString& date = "03/01/2024")
     {
@@ -162,7 +162,7 @@ TEST_F(BudgetTransfer, TheMenuRefusesWithoutABudget)
     openSet();
     w->pictransaction[8]->hide();
     prompts.answerMsgBox(vb::vbOK);
-    w->cmdAcctsA_Click(8);
+    chooseAccountsItem(8);
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Set up a monthly budget to transfer money to a Budget ");
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, "Budget Transfer");
@@ -185,9 +185,9 @@ TEST_F(BudgetTransfer, BuiltDescriptionsAreKeptWhole)
     clickTransfer();
     EXPECT_EQ(transfer(1).Description.trimmed(), monthly);
 
-    w->cmdAcctsA_Click(7);
+    chooseAccountsItem(7);
     choose(w->cmbPeriod, "Bi-Monthly");
-    w->cmdAcctsA_Click(8);
+    chooseAccountsItem(8);
     QTest::mouseClick(w->optMthlyTrans, Qt::LeftButton);
     EXPECT_EQ(w->txtBudTransDesc->Text(), biMonthly);
     clickTransfer();

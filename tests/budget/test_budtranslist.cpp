@@ -44,7 +44,7 @@ protected:
                                              T("02/06/2024", "after the tombstone", 0, 2, 5),
                                          });
         open();
-        w->cmdAcctsA_Click(8);
+        chooseAccountsItem(8);
     }
     QColor back(int r) { return backAt(w->flxgdBudTrans, r, 2); }
 };
@@ -170,7 +170,7 @@ TEST_F(TransferList, ChangeChecksTheDateAndADeletedCategory)
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, " Not a valid date!");
 
-    w->cmdAcctsA_Click(7);
+    chooseAccountsItem(7);
     choose(w->cmbBudCat, "Rent");
     QTest::mouseClick(w->cmdRemoveBud, Qt::LeftButton);
     pressListRow(3);
@@ -186,7 +186,7 @@ TEST_F(TransferList, OpeningTheDataSetForgetsTheSelection)
 {
     pressListRow(2);
     openSet();
-    w->cmdAcctsA_Click(8);
+    chooseAccountsItem(8);
     pressListRow(3, Qt::RightButton);
     EXPECT_EQ(prompts.msgBoxes().size(), 0u);
 }

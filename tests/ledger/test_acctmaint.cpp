@@ -23,7 +23,7 @@ protected:
     }
     void fillAdd(const QString& name, int type, int balType, const QString& amount, const QString& date)
     {
-        w->cmdAcctsA[1]->click();
+        chooseAccountsItem(1);
         w->optAcct[0]->click();
         QTest::keyClicks(w->txtnewacct, name);
         w->cmbBankTypes->setListIndex(type);
@@ -36,7 +36,7 @@ protected:
     // Opens the pane with an option and chooses the account listed under that name.
     void pick(int option, const QString& name)
     {
-        w->cmdAcctsA[1]->click();
+        chooseAccountsItem(1);
         w->optAcct[option]->click();
         choose(w->cmbBankAccts, name);
     }
@@ -177,7 +177,7 @@ TEST_F(AcctMaint, NameKeysAreFilteredInBothBoxes)
 {
     writeStandardSet();
     open();
-    w->cmdAcctsA[1]->click();
+    chooseAccountsItem(1);
     w->optAcct[0]->click();
     const int beeps = prompts.beeps();
     QTest::keyClicks(w->txtnewacct, "a>b|c");
@@ -354,7 +354,7 @@ TEST_F(AcctMaint, ArchivingReusesTheFirstFreeEntryAndRenamesTheFile)
     open();
     const QByteArray file = folder.read("Data/trans Visa.Dat");
 
-    w->cmdAcctsA[6]->click();
+    chooseAccountsItem(6);
     choose(w->cmbBankAccts, "Visa");
     w->cmdArchive->click();
     EXPECT_EQ(archived(2).encode(), ArchiveEntry(2, "CC", "Visa").encode());
@@ -381,7 +381,7 @@ TEST_F(AcctMaint, ArchiveIsRefusedWhenTheNameIsArchivedAlready)
     open();
     const auto before = snapshot();
     for (const char* name : {"Visa", "Checking"}) {
-        w->cmdAcctsA[6]->click();
+        chooseAccountsItem(6);
         choose(w->cmbBankAccts, name);
         w->cmdArchive->click();
         EXPECT_TRUE(error().endsWith("The account was not archived.")) << error().toStdString();
@@ -397,7 +397,7 @@ TEST_F(AcctMaint, RemovingTheLastAccountReopensTheDataSetEmpty)
         writeTrans("Only", {start(10)});
         open();
         if (archive) {
-            w->cmdAcctsA[6]->click();
+            chooseAccountsItem(6);
             w->cmdArchive->click();
             EXPECT_TRUE(exists("Archive Only.Dat"));
             EXPECT_EQ(archived(1).ArchName.trimmed(), "Only");
@@ -436,12 +436,12 @@ TEST_F(AcctMaint, TheMenuItemsOpenThePaneInRenameOrArchiveLayout)
 {
     writeStandardSet();
     open(2);
-    w->cmdAcctsA[6]->click();
+    chooseAccountsItem(6);
     EXPECT_TRUE(w->optAcct[0]->isHidden());
     EXPECT_EQ(w->cmbBankAccts->Text(), "Visa"); // the current account, chosen
 
     // "Add/Rename/Delete" offers all three options again, in the Rename layout.
-    w->cmdAcctsA[1]->click();
+    chooseAccountsItem(1);
     for (int i = 0; i <= 2; ++i)
         EXPECT_FALSE(w->optAcct[i]->isHidden()) << i;
     EXPECT_TRUE(w->optAcct[1]->isChecked());
@@ -453,8 +453,8 @@ TEST_F(AcctMaint, TheMenuItemsOpenThePaneInRenameOrArchiveLayout)
 
     // The sample set's accounts are not changed.
     SampleMode = true;
-    w->cmdAcctsA[0]->click();
-    w->cmdAcctsA[1]->click();
+    chooseAccountsItem(0);
+    chooseAccountsItem(1);
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.text, "Sample Accounts cannot be changed.");
     EXPECT_EQ(prompts.msgBoxes()[0].request.title, "Bank Accounts");

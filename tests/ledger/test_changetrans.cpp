@@ -324,7 +324,7 @@ TEST_F(ChangeTrans, ATransferClickedWhileAnotherEntryIsOpenForChangeEndsTheChang
 
     // Back in the entry pane the next entry is a new one: the transfer and the balance are
     // left as they were.
-    w->cmdAcctsA_Click(0);
+    chooseAccountsItem(0);
     EXPECT_EQ(TransMode, 0);
     w->cmbType->setText("Deposit");
     w->cmbDesc->setText("Refund");

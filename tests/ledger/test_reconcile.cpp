@@ -43,7 +43,7 @@ protected:
         open(bankNum);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->cmdAcctsA[3]->click(); // "Balance Account"
+        chooseAccountsItem(3); // "Balance Account"
     }
 
     void typeStatement(const QString& date, const QString& start, const QString& end)
@@ -201,7 +201,7 @@ TEST_F(Reconcile, UnbalancedIncompleteOrCancelledStatementsWriteNothing)
     w->cmdCancelBankState->click();
     EXPECT_EQ(w->StatementView, 0);
     EXPECT_EQ(snapshot(), before);
-    w->cmdAcctsA[3]->click();
+    chooseAccountsItem(3);
     EXPECT_EQ(column(w->flxgdBSTrans, 8).mid(0, 6), (QStringList{"", "2", "", "", "3", "7"}));
 }
 
@@ -477,7 +477,7 @@ TEST_F(Reconcile, BalanceAccountWithoutAUsableRegisterSaysSoAndStartsNothing)
 
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->cmdAcctsA[3]->click(); // "Balance Account"
+        chooseAccountsItem(3); // "Balance Account"
         ASSERT_EQ(prompts.msgBoxes().size(), 1u);
         EXPECT_EQ(prompts.msgBoxes()[0].request.text, c.message);
         EXPECT_EQ(w->StatementView, 0);

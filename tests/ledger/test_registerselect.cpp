@@ -386,7 +386,7 @@ TEST_F(RegisterSelect, AClickOnAMovedPaymentsOldCopyIsRefusedAndWritesNothing)
     writeTrans("Card", {cardOpening, oldCopy});
     writeTrans("Card Two", {cardOpening, toCardTwo(CardPayment(50, 4, 2, "Main"))});
     openSet();
-    w->cmdAcctsA[1]->click(); // the account pane, where choosing an account makes it current
+    chooseAccountsItem(1); // the account pane, where choosing an account makes it current
     choose(w->cmbBankAccts, "Card");
     const QStringList files = {"Data/trans Main.Dat", "Data/trans Card.Dat", "Data/trans Card Two.Dat"};
     QList<QByteArray> before;

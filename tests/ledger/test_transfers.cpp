@@ -247,7 +247,7 @@ TEST_F(Transfers, IncompleteOrEqualAccountsShowTheInlineErrorAndWriteNothing)
     open(1);
     const auto before = snapshot();
 
-    w->cmdAcctsA[2]->click(); // "Transfer Money"
+    chooseAccountsItem(2); // "Transfer Money"
     EXPECT_EQ(w->cmbAcctFrom->Text(), "Checking");
     EXPECT_FALSE(w->pictransaction[3]->isHidden());
     w->cmbAcctFrom->setListIndex(-1);
