@@ -38,7 +38,6 @@ void frmLedgr1024::connectTransferHandlers()
     connect(vb::EventsOf(cmderror), &vb::ControlEvents::LostFocus, this, &frmLedgr1024::cmderror_LostFocus);
 }
 
-// The accounts-grid row written from account bankNum, 0 when it shows none.
 void frmLedgr1024::RebuildTransferDescription()
 {
     txtDescTransfer->setText(ledger::TransferDescription(cmbTransType->Text(), cmbAcctFrom->Text(), cmbAcctTo->Text()));

@@ -53,13 +53,6 @@ struct Operation {
 
 class AccountCrash : public DataWindowTest {
 protected:
-    void TearDown() override
-    {
-        vb::SetWriteFaultHook(nullptr);
-        vb::SetCommitStageHook(nullptr);
-        DataWindowTest::TearDown();
-    }
-
     QString data() const { return folder.path() + "/Data"; }
 
     // A fresh copy of the shipped Data folder. With sampleAsOwn the sample set's lists take the

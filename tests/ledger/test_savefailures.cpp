@@ -41,13 +41,6 @@ const KindCase kKinds[] = {
 
 class SaveFailures : public EntryWindowTest {
 protected:
-    void TearDown() override
-    {
-        vb::SetWriteFaultHook(nullptr);
-        vb::SetCommitStageHook(nullptr);
-        EntryWindowTest::TearDown();
-    }
-
     // Fresh files, the account open and the entry typed in the pane, ready for "Enter".
     void prepare(Kind kind)
     {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/frmLedgr1024.h"
+#include "platform/recordcommit.h"
 #include "platform/scriptedprompts.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -144,6 +145,9 @@ protected:
     {
         w.reset();
         ResetModule(QString());
+        // A test that staged a failed write or a crash point leaves none behind.
+        vb::SetWriteFaultHook(nullptr);
+        vb::SetCommitStageHook(nullptr);
     }
 
     static QPixmap picture(Qt::GlobalColor c)
