@@ -192,14 +192,14 @@ QByteArray RecordFile::read(int k) const
 
 QByteArray RecordFile::readAll() const
 {
-    const qsizetype size = qsizetype(count_) * recLen_;
+    const qsizetype size = qsizetype(count()) * recLen_;
     return readAt(0, int(size)).leftJustified(size, '\0', true);
 }
 
 void RecordFile::scan(int first, int last, const std::function<bool(int, const char*)>& visit) const
 {
     first = std::max(first, 1);
-    last = std::min(last, count_);
+    last = std::min(last, count());
     if (fd_ < 0 || first > last)
         return;
     // One small buffer for every block: it stays in the cache, and no fresh memory is touched
@@ -276,7 +276,7 @@ void RecordFile::write(int k, const QByteArray& bytes)
             (void)::ftruncate(fd_, off_t(oldSize));
         fail(QStringLiteral("Could not write \"%1\""), error);
     }
-    if (k > count_)
+    if (k > count())
         count_ = CountFor(FdSize(fd_), recLen_);
 }
 
@@ -292,16 +292,16 @@ void RecordFile::sync()
 
 int RecordFile::nextNew() const
 {
-    if (count_ >= MaxRecords)
+    if (count() >= MaxRecords)
         throw RecordFileError(path_, QStringLiteral("\"%1\" is full: a file holds at most 32,767 records.")
                                          .arg(QFileInfo(path_).fileName()));
-    return count_ + 1;
+    return count() + 1;
 }
 
 int RecordFile::firstFree(const std::function<bool(const QByteArray&)>& isFree) const
 {
     int found = 0;
-    scan(1, count_, [&](int k, const char* bytes) {
+    scan(1, count(), [&](int k, const char* bytes) {
         if (!isFree(QByteArray::fromRawData(bytes, recLen_)))
             return true;
         found = k;

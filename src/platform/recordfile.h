@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ public:
     const QString& path() const { return path_; }
     int recordLength() const { return recLen_; }
     // Records in the file, never above MaxRecords.
-    int count() const { return count_; }
+    int count() const { return count_.load(std::memory_order_relaxed); }
 
     // Record k (1-based); a record past the end, or the missing tail of a short last record,
     // reads as zero bytes. k below 1 reads as zeros too.
@@ -93,7 +94,8 @@ private:
     int fd_ = -1;
     QString path_;
     int recLen_ = 0;
-    int count_ = 0;
+    // Atomic: a roll-back recounts every open file, also one a reader thread has open.
+    std::atomic<int> count_{0};
     bool writable_ = false;
     int readOnlyError_ = 0; // why the file could not be opened for writing
 };
