@@ -142,11 +142,7 @@ void frmLedgr1024::AcctOpt(int Index)
     default:
         return;
     }
-    for (int i = 0; i < cmbBankAccts->ListCount(); ++i)
-        if (vb::Trim(cmbBankAccts->List(i)) == CurBankName) {
-            cmbBankAccts->setListIndex(i);
-            break;
-        }
+    cmbBankAccts->SelectItemData(CurBankNum);
 }
 
 void frmLedgr1024::optAcct_Click(int Index)
@@ -366,7 +362,5 @@ void frmLedgr1024::ArchiveMenuItem()
     picArchive->show();
     cmbBankAccts->show();
     Label[74]->setText(QStringLiteral("Archive Account or View Archived Accounts"));
-    for (int i = 0; i < cmbBankAccts->ListCount(); ++i)
-        if (vb::Trim(cmbBankAccts->List(i)) == CurBankName)
-            cmbBankAccts->setListIndex(i);
+    cmbBankAccts->SelectItemData(CurBankNum);
 }

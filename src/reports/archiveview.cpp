@@ -46,9 +46,7 @@ void frmLedgr1024::optArchive_Click(int)
         cmbamt[4]->setText(QString());
         Label[45]->hide();
         cmbBankAccts->setListIndex(-1);
-        for (int i = 0; i < cmbBankAccts->ListCount(); ++i)
-            if (vb::Trim(cmbBankAccts->List(i)) == CurBankName)
-                cmbBankAccts->setListIndex(i);
+        cmbBankAccts->SelectItemData(CurBankNum);
         return;
     }
 

@@ -53,12 +53,7 @@ void frmLedgr1024::optTrans_Click()
     cmbPrintSel->setEnabled(true);
     cmbDate[10]->setEnabled(true);
     cmbDate[11]->setEnabled(true);
-    for (int i = 0; i < cmbPrintSel->ListCount(); ++i) {
-        if (vb::Trim(cmbPrintSel->List(i)) == CurBankName) {
-            cmbPrintSel->setListIndex(i);
-            break;
-        }
-    }
+    cmbPrintSel->SelectItemData(CurBankNum);
 }
 
 void frmLedgr1024::optprintAccts_Click()
