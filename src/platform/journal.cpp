@@ -17,17 +17,43 @@ const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
 namespace {
 
 constexpr quint32 kMagicRecords = 0x51424A31; // "QBJ1": records only
-constexpr quint32 kMagic = 0x51424A32;        // "QBJ2": records and file steps
+constexpr quint32 kMagicSteps = 0x51424A32;   // "QBJ2": records and file steps
+constexpr quint32 kMagic = 0x51424A33;        // "QBJ3": with new lengths and sums
 
 // The longest journal a save can write: its files, each with at most every one of its records,
 // of the longest record of the program (a budget category), and its file steps.
 constexpr int kLongestRecord = 606;
 constexpr qint64 kMaxNameBytes = 4 + 2 * 255;
-constexpr qint64 kMaxJournalBytes = 16 + kMaxFiles * (kMaxNameBytes + 8) +
-                                    qint64(kMaxFiles) * RecordFile::MaxRecords * (4 + 8 + 4 + kLongestRecord) +
-                                    kMaxSteps * (1 + 2 * kMaxNameBytes) + 8;
+constexpr qint64 kMaxRecordsInSave = qint64(kMaxFiles) * RecordFile::MaxRecords;
+constexpr qint64 kMaxJournalBytes = 20 + kMaxFiles * (kMaxNameBytes + 16) +
+                                    kMaxRecordsInSave * (4 + 8 + 4 + kLongestRecord) +
+                                    kMaxRecordsInSave * (4 + 8 + 4 + 8) +
+                                    kMaxSteps * (1 + 2 * kMaxNameBytes + 16) + 8;
 
-quint64 Fnv1a(const QByteArray& bytes)
+QByteArray Encode(const Journal& j)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kMagic << quint32(j.files.size());
+    for (const Journal::File& f : j.files)
+        out << f.name << f.oldLength << f.newLength;
+    out << quint32(j.images.size());
+    for (const Journal::Image& i : j.images)
+        out << i.file << i.offset << i.bytes;
+    out << quint32(j.writes.size());
+    for (const Journal::Write& w : j.writes)
+        out << w.file << w.offset << w.length << w.sum;
+    out << quint32(j.steps.size());
+    for (const Journal::FileStep& s : j.steps)
+        out << quint8(s.kind) << s.name << s.to << s.length << s.sum;
+    out << Sum(body);
+    return body;
+}
+
+} // namespace
+
+quint64 Sum(const QByteArray& bytes)
 {
     quint64 h = 1469598103934665603ULL;
     for (char c : bytes) {
@@ -37,26 +63,6 @@ quint64 Fnv1a(const QByteArray& bytes)
     return h;
 }
 
-QByteArray Encode(const Journal& j)
-{
-    QByteArray body;
-    QDataStream out(&body, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << quint32(j.files.size());
-    for (const Journal::File& f : j.files)
-        out << f.name << f.oldLength;
-    out << quint32(j.images.size());
-    for (const Journal::Image& i : j.images)
-        out << i.file << i.offset << i.bytes;
-    out << quint32(j.steps.size());
-    for (const Journal::FileStep& s : j.steps)
-        out << quint8(s.kind) << s.name << s.to;
-    out << Fnv1a(body);
-    return body;
-}
-
-} // namespace
-
 // A file name of the journal's own folder: no folder part, nothing that leaves the folder.
 bool PlainName(const QString& name)
 {
@@ -64,27 +70,53 @@ bool PlainName(const QString& name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
+bool DataFileName(const QString& name) { return PlainName(name) && name.endsWith(QLatin1String(".Dat")); }
+
+bool SetAsideName(const QString& name) { return StepFileName(name) && name.endsWith(kDeletingSuffix); }
+
+bool StepFileName(const QString& name)
+{
+    if (!PlainName(name))
+        return false;
+    QStringView base(name);
+    if (base.endsWith(kDeletingSuffix))
+        base.chop(kDeletingSuffix.size());
+    if (!base.endsWith(QLatin1String(".Dat")))
+        return false;
+    base.chop(4);
+    for (const QLatin1String prefix : {QLatin1String("trans "), QLatin1String("Archive ")})
+        if (base.startsWith(prefix)) {
+            const QStringView account = base.mid(prefix.size());
+            return !account.isEmpty() && account.compare(QLatin1String("Budget"), Qt::CaseInsensitive) != 0;
+        }
+    return false;
+}
+
 namespace {
 
-// Whether the journal's parts hold only what a save of this program writes: names of files of
-// its own folder, record images inside each file's old length, known file steps.
+// Whether the journal's parts hold only what a save of this program writes: data files of its
+// own folder, record images inside each file's old length and writes inside its new one, and
+// the file steps a save takes.
 bool HoldsASave(const QByteArray& body, Journal& j)
 {
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0, files = 0, images = 0, steps = 0;
+    quint32 magic = 0, files = 0, images = 0, writes = 0, steps = 0;
     in >> magic >> files;
-    if ((magic != kMagic && magic != kMagicRecords) || files > kMaxFiles)
+    if ((magic != kMagic && magic != kMagicSteps && magic != kMagicRecords) || files > kMaxFiles)
         return false;
+    j.sums = magic == kMagic;
     for (quint32 n = 0; n < files && in.status() == QDataStream::Ok; ++n) {
         Journal::File f;
         in >> f.name >> f.oldLength;
-        if (!PlainName(f.name) || f.oldLength < 0)
+        if (j.sums)
+            in >> f.newLength;
+        if (!DataFileName(f.name) || f.oldLength < 0 || (j.sums && f.newLength < f.oldLength))
             return false;
         j.files.push_back(f);
     }
     in >> images;
-    if (images > kMaxFiles * quint32(RecordFile::MaxRecords))
+    if (images > kMaxRecordsInSave)
         return false;
     for (quint32 n = 0; n < images && in.status() == QDataStream::Ok; ++n) {
         Journal::Image i;
@@ -95,7 +127,20 @@ bool HoldsASave(const QByteArray& body, Journal& j)
             return false;
         j.images.push_back(i);
     }
-    if (magic == kMagic) {
+    if (j.sums) {
+        in >> writes;
+        if (writes > kMaxRecordsInSave)
+            return false;
+        for (quint32 n = 0; n < writes && in.status() == QDataStream::Ok; ++n) {
+            Journal::Write w;
+            in >> w.file >> w.offset >> w.length >> w.sum;
+            if (w.file >= j.files.size() || w.offset < 0 || w.length <= 0 || w.length > kLongestRecord ||
+                w.offset > j.files[w.file].newLength - w.length)
+                return false;
+            j.writes.push_back(w);
+        }
+    }
+    if (magic != kMagicRecords) {
         in >> steps;
         if (steps > kMaxSteps)
             return false;
@@ -103,9 +148,16 @@ bool HoldsASave(const QByteArray& body, Journal& j)
             quint8 kind = 0;
             Journal::FileStep s;
             in >> kind >> s.name >> s.to;
+            if (j.sums)
+                in >> s.length >> s.sum;
             s.kind = Journal::Step(kind);
+            const bool created = s.kind == Journal::Step::Created;
             const bool renamed = s.kind == Journal::Step::Renamed;
-            if ((s.kind != Journal::Step::Created && !renamed) || !PlainName(s.name) || (renamed && !PlainName(s.to)))
+            // A save creates only a transaction file of one record, and renames only between
+            // the names of an account's files.
+            if (created ? (!StepFileName(s.name) || SetAsideName(s.name) || !s.name.startsWith(QLatin1String("trans ")) ||
+                           s.length < 0 || s.length > kLongestRecord)
+                        : (!renamed || !StepFileName(s.name) || !StepFileName(s.to) || s.name == s.to))
                 return false;
             j.steps.push_back(s);
         }
@@ -123,7 +175,7 @@ Decoded Decode(const QByteArray& bytes, Journal& j)
     QDataStream sum(bytes.right(8));
     quint64 stored = 0;
     sum >> stored;
-    if (stored != Fnv1a(body))
+    if (stored != Sum(body))
         return Decoded::CutShort;
     return HoldsASave(body, j) ? Decoded::Whole : Decoded::NotASave;
 }

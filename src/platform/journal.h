@@ -1,7 +1,8 @@
 // The save journal kept beside the data files while a save runs: what it holds, its bytes on
 // disk, and writing, reading and removing it. The journal is read no further than a save of
 // this program could have written it: a regular file of the folder, of bounded size, opened
-// without following a link. Used by the record commit and its roll-back only.
+// without following a link, naming only data files and the file steps a save takes. Used by
+// the record commit and its roll-back only.
 #pragma once
 
 #include "platform/recordcommit.h"
@@ -19,12 +20,15 @@ extern const QString kNothingSaved; // " Nothing was saved."
 constexpr quint32 kMaxFiles = 8;
 constexpr quint32 kMaxSteps = 8;
 
-// What a journal holds: the old length of each file, the old bytes of each record, and the
-// file steps in the order they are taken.
+// What a journal holds: the old and new length of each file, the old bytes of each record and
+// a sum of its new bytes, and the file steps in the order they are taken (with a sum of a
+// created file's contents). A journal of an older version knows no new lengths nor sums
+// (`sums` false): the roll-back then cannot tell a file changed since, and trusts its lengths.
 struct Journal {
     struct File {
         QString name;
         qint64 oldLength = 0;
+        qint64 newLength = 0;
         bool touched = true; // false: the save never wrote it, so it needs no roll-back
     };
     struct Image {
@@ -32,19 +36,40 @@ struct Journal {
         qint64 offset = 0;
         QByteArray bytes;
     };
+    // A record the save writes: where, and the sum of its new bytes.
+    struct Write {
+        quint32 file = 0;
+        qint64 offset = 0;
+        qint32 length = 0;
+        quint64 sum = 0;
+    };
     enum class Step : quint8 { Created = 1, Renamed = 2 };
     struct FileStep {
         Step kind = Step::Created;
-        QString name; // the file created, or renamed
-        QString to;   // its new name
+        QString name;      // the file created, or renamed
+        QString to;        // its new name
+        qint64 length = 0; // Created: the length and sum of what the save writes into it
+        quint64 sum = 0;
     };
     std::vector<File> files;
     std::vector<Image> images;
+    std::vector<Write> writes;
     std::vector<FileStep> steps;
+    bool sums = true;
 };
+
+// The sum the journal keeps of bytes (its own and those a save writes).
+quint64 Sum(const QByteArray& bytes);
 
 // A file name of the journal's own folder: no folder part, nothing that leaves the folder.
 bool PlainName(const QString& name);
+// A data file whose records a save writes: a plain name ending in ".Dat".
+bool DataFileName(const QString& name);
+// A file a save's step names: "trans <name>.Dat" or "Archive <name>.Dat", or either set aside
+// with ".deleting" to be removed; never the budget transfers' "trans Budget.Dat".
+bool StepFileName(const QString& name);
+// Of those, a file set aside.
+bool SetAsideName(const QString& name);
 enum class Decoded {
     Whole,    // a save's journal, to be rolled back
     CutShort, // its sum does not hold: the save stopped while writing it, before any data file

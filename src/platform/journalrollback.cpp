@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,25 +33,82 @@ struct UndoFiles {
     }
 };
 
-bool SameBytes(int fd, qint64 offset, const QByteArray& bytes)
+// The bytes of an open file from offset, as many as it holds of length.
+QByteArray ReadAt(int fd, qint64 offset, qint64 length)
 {
-    QByteArray now(bytes.size(), '\0');
+    QByteArray now(qsizetype(length), '\0');
     qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, now.data() + done, size_t(bytes.size() - done), off_t(offset + done));
+    while (done < length) {
+        const ssize_t n = ::pread(fd, now.data() + done, size_t(length - done), off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
+            break;
         done += n;
     }
-    return now == bytes;
+    now.truncate(qsizetype(done));
+    return now;
+}
+
+// Whether file n is as the save left it at some point of its writing: its length between the
+// old and the new, and each record the save wrote holding its old or its new bytes, but for
+// one record in the whole save (counted in torn) that a crash or a failed write cut short.
+bool AsTheSaveLeftIt(int fd, qint64 length, const Journal& j, quint32 n, int& torn)
+{
+    const Journal::File& f = j.files[n];
+    if (length < f.oldLength || length > f.newLength)
+        return false;
+    struct Place {
+        qint32 length = 0;
+        QByteArray old;
+        std::vector<quint64> sums; // of each write there
+    };
+    std::map<qint64, Place> places;
+    for (const Journal::Write& w : j.writes)
+        if (w.file == n) {
+            Place& p = places[w.offset];
+            p.length = std::max(p.length, w.length);
+            p.sums.push_back(w.sum);
+        }
+    for (const Journal::Image& i : j.images)
+        if (i.file == n)
+            places[i.offset].old = i.bytes;
+    for (const auto& [offset, p] : places) {
+        if (offset >= length)
+            continue;
+        const qint64 present = std::min<qint64>(p.length, length - offset);
+        const QByteArray now = ReadAt(fd, offset, present);
+        if (now.size() != present)
+            return false;
+        if (now == p.old)
+            continue;
+        if (present == p.length && std::find(p.sums.begin(), p.sums.end(), Sum(now)) != p.sums.end())
+            continue;
+        if (++torn > 1)
+            return false;
+    }
+    return true;
+}
+
+[[noreturn]] void ChangedSince(const QString& folder, const QString& name)
+{
+    Untrusted(folder, Quoted(name) + QStringLiteral(" was changed after the save"));
+}
+
+// A file the roll-back may write or remove: a regular file with no other name (a hard link
+// would carry the roll-back to a file elsewhere).
+void CheckPlainFile(const QString& folder, const QString& name, const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode))
+        Untrusted(folder, Quoted(name) + QStringLiteral(" is not a regular file"));
+    if (st.st_nlink > 1)
+        Untrusted(folder, Quoted(name) + QStringLiteral(" has more than one link"));
 }
 
 // Opens a file of the roll-back without following a link; a file that is gone holds nothing of
 // the save and is left out. One that cannot be opened for writing is opened for reading, so
 // that a file the save never changed needs nothing.
-void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& out)
+void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& out, int& torn)
 {
     const QString& name = j.files[n].name;
     const QByteArray local = LocalPath(folder, name);
@@ -72,17 +131,16 @@ void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& 
     struct stat st;
     if (::fstat(u.fd, &st) != 0)
         NotUndone(folder, name, errno, QString());
-    if (!S_ISREG(st.st_mode))
-        Untrusted(folder, Quoted(name) + QStringLiteral(" is not a regular file"));
-    // A save only adds to a file: one shorter than its old length was not left so by a save.
-    if (j.files[n].oldLength > st.st_size)
-        Untrusted(folder, QStringLiteral("it would make %1 longer").arg(Quoted(name)));
+    CheckPlainFile(folder, name, st);
     Undo& kept = out.files.back();
     kept.length = st.st_size;
+    // A save only adds to a file: one shorter than its old length was not left so by a save.
+    if (j.sums ? !AsTheSaveLeftIt(kept.fd, kept.length, j, n, torn) : j.files[n].oldLength > kept.length)
+        ChangedSince(folder, name);
     kept.needed = kept.length != j.files[n].oldLength;
     for (const Journal::Image& i : j.images)
         if (i.file == n && !kept.needed)
-            kept.needed = !SameBytes(kept.fd, i.offset, i.bytes);
+            kept.needed = ReadAt(kept.fd, i.offset, i.bytes.size()) != i.bytes;
     if (kept.needed && kept.readOnlyError != 0)
         NotUndone(folder, name, kept.readOnlyError, QString());
 }
@@ -90,16 +148,34 @@ void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& 
 // What a file step of the journal needs to be undone: nothing, or the entry to act on.
 enum class StepUndo { Nothing, Remove, MoveBack };
 
-StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
+// Whether a file the save created holds what the save wrote into it, or the start of it.
+bool AsTheSaveCreatedIt(const QString& folder, const Journal::FileStep& s)
+{
+    const int fd = ::open(LocalPath(folder, s.name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && st.st_size <= s.length &&
+                    (st.st_size < s.length || Sum(ReadAt(fd, 0, s.length)) == s.sum);
+    ::close(fd);
+    return ok;
+}
+
+StepUndo CheckStep(const QString& folder, const Journal& j, const Journal::FileStep& s)
 {
     const QString& there = s.kind == Journal::Step::Created ? s.name : s.to;
-    const mode_t kind = EntryKind(LocalPath(folder, there));
-    if (kind == 0)
-        return StepUndo::Nothing; // the step was not taken
-    if (kind != S_IFREG)
-        Untrusted(folder, Quoted(there) + QStringLiteral(" is not a regular file"));
-    if (s.kind == Journal::Step::Created)
+    struct stat st;
+    if (::lstat(LocalPath(folder, there).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return StepUndo::Nothing; // the step was not taken
+        NotUndone(folder, there, errno, QString());
+    }
+    CheckPlainFile(folder, there, st);
+    if (s.kind == Journal::Step::Created) {
+        if (j.sums && !AsTheSaveCreatedIt(folder, s))
+            ChangedSince(folder, there);
         return StepUndo::Remove;
+    }
     // A file back under its old name already: the step was not taken, and the other is not its.
     return EntryKind(LocalPath(folder, s.name)) == 0 ? StepUndo::MoveBack : StepUndo::Nothing;
 }
@@ -113,16 +189,17 @@ StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
 void RollBack(const QString& folder, const Journal& j, const QString& before)
 {
     UndoFiles undo;
+    std::vector<StepUndo> steps;
     try {
+        int torn = 0;
         for (quint32 n = 0; n < j.files.size(); ++n)
             if (j.files[n].touched)
-                OpenForUndo(folder, j, n, undo);
+                OpenForUndo(folder, j, n, undo, torn);
+        for (const Journal::FileStep& s : j.steps)
+            steps.push_back(CheckStep(folder, j, s));
     } catch (const RecordFileError& e) {
         throw RecordFileError(e.path, e.path.endsWith(kJournalName) ? e.message : before + e.message);
     }
-    std::vector<StepUndo> steps;
-    for (const Journal::FileStep& s : j.steps)
-        steps.push_back(CheckStep(folder, s));
 
     for (const Undo& u : undo.files) {
         if (!u.needed)
@@ -157,14 +234,15 @@ void RollBack(const QString& folder, const Journal& j, const QString& before)
             NotUndone(folder, QFileInfo(folder).fileName(), error, before);
 }
 
-// Removes files a finished save set aside to be removed; only regular files.
+// Removes files a finished save set aside to be removed: only the names a save sets aside, and
+// only regular files.
 void RemoveSetAside(const QString& folder)
 {
     const QStringList names =
         QDir(folder).entryList({QLatin1Char('*') + kDeletingSuffix}, QDir::Files | QDir::System | QDir::Hidden);
     for (const QString& name : names) {
         const QByteArray local = LocalPath(folder, name);
-        if (EntryKind(local) == S_IFREG)
+        if (SetAsideName(name) && EntryKind(local) == S_IFREG)
             ::unlink(local.constData());
     }
 }

@@ -1,6 +1,8 @@
 // Putting back what an unfinished or failed save changed, from its journal: the old bytes of
 // every record, the old length of every file, and the file steps undone, last first. Nothing
-// outside the journal's folder is opened, no link is followed, and no file is made longer.
+// outside the journal's folder is opened, no link is followed, no file with another name (a
+// hard link) is touched, no file is made longer, and a file changed since the save (one that
+// is not as the save left it at any point of its writing) is left alone.
 #pragma once
 
 #include "platform/journal.h"
@@ -13,7 +15,8 @@ namespace vb::journal {
 // in front of a data file's message.
 void RollBack(const QString& folder, const Journal& j, const QString& before);
 
-// Removes files a finished save set aside to be removed; only regular files.
+// Removes files a finished save set aside to be removed: only the names a save sets aside, and
+// only regular files.
 void RemoveSetAside(const QString& folder);
 
 } // namespace vb::journal

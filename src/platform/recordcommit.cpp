@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vb {
@@ -34,12 +35,31 @@ void AtStage(CommitStage stage)
         StageHook()(stage);
 }
 
-QString CheckedName(const QString& folder, const QString& path)
+// The name of a file of the save within the folder, of the kind the roll-back accepts.
+QString CheckedName(const QString& folder, const QString& path, bool (*accepted)(const QString&))
 {
     const QFileInfo info(path);
     if (info.absolutePath() != folder || !PlainName(info.fileName()))
         throw RecordFileError(path, QStringLiteral("\"%1\" is not in the Data folder.").arg(info.fileName()) + kNothingSaved);
+    if (!accepted(info.fileName()))
+        throw std::logic_error("a save names a file its roll-back would refuse");
     return info.fileName();
+}
+
+// A file a step renames or sets aside must be a regular file of one name, as the roll-back
+// that may have to move it back requires.
+void CheckStepSource(const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        Fail(path, errno, kNothingSaved);
+    if (!S_ISREG(st.st_mode))
+        throw RecordFileError(path, QStringLiteral("Could not write \"%1\": it is not a regular file.").arg(name) +
+                                        kNothingSaved);
+    if (st.st_nlink > 1)
+        throw RecordFileError(path, QStringLiteral("Could not write \"%1\": the file has more than one link.").arg(name) +
+                                        kNothingSaved);
 }
 
 // The journal's steps for the file steps of a save: a file to remove is renamed aside.
@@ -48,19 +68,65 @@ void AddSteps(const QString& folder, const std::vector<FileStep>& steps, Journal
     if (steps.size() > kMaxSteps)
         throw std::logic_error("too many file steps in one save");
     for (const FileStep& s : steps) {
-        const QString name = CheckedName(folder, s.path);
+        const QString name = CheckedName(folder, s.path, StepFileName);
         switch (s.kind) {
         case FileStep::Kind::Create:
-            j.steps.push_back({Journal::Step::Created, name, {}});
+            j.steps.push_back({Journal::Step::Created, name, {}, s.bytes.size(), Sum(s.bytes)});
             break;
         case FileStep::Kind::Rename:
-            j.steps.push_back({Journal::Step::Renamed, name, CheckedName(folder, s.to)});
+            CheckStepSource(folder, name);
+            j.steps.push_back({Journal::Step::Renamed, name, CheckedName(folder, s.to, StepFileName), 0, 0});
             break;
         case FileStep::Kind::Remove:
-            j.steps.push_back({Journal::Step::Renamed, name, name + kDeletingSuffix});
+            CheckStepSource(folder, name);
+            j.steps.push_back({Journal::Step::Renamed, name, name + kDeletingSuffix, 0, 0});
             break;
         }
     }
+}
+
+// A record as the file takes it: cut or padded to the record length.
+QByteArray AsWritten(const RecordWrite& w)
+{
+    return w.bytes.left(w.file->recordLength()).leftJustified(w.file->recordLength(), '\0', true);
+}
+
+// Undoes an unfinished save of the folder; `before` goes in front of a message that a file
+// could not be put back.
+JournalOutcome Recover(const QString& folder, const QString& before)
+{
+    QByteArray bytes;
+    if (!ReadJournal(folder, bytes)) {
+        RemoveSetAside(folder);
+        return JournalOutcome::None;
+    }
+    Journal journal;
+    const Decoded decoded = Decode(bytes, journal);
+    if (decoded == Decoded::NotASave)
+        Untrusted(folder, QStringLiteral("it holds what no save of Quillby writes"));
+    const bool whole = decoded == Decoded::Whole;
+    if (whole)
+        RollBack(folder, journal, before);
+    if (const int error = RemoveJournal(folder))
+        Fail(QDir(folder).filePath(kJournalName), error, QString());
+    RemoveSetAside(folder);
+    return whole ? JournalOutcome::RolledBack : JournalOutcome::Discarded;
+}
+
+// Undoes the journal of an earlier save that could not be undone when it failed. Nothing is
+// saved after it, even when it succeeds: what the caller worked out came from the files as that
+// save left them.
+[[noreturn]] void UndoEarlierSave(const QString& folder)
+{
+    try {
+        Recover(folder, QStringLiteral("An earlier save was not finished. "));
+    } catch (const RecordFileError& e) {
+        RecordFile::RecountAll();
+        throw RecordFileError(e.path, e.message + kNothingSaved);
+    }
+    RecordFile::RecountAll();
+    throw RecordFileError(folder, QStringLiteral("An earlier save that was not finished has been undone. Nothing "
+                                                 "was saved: check the entry and press again."));
 }
 
 // Takes one file step; done is set once there is something to undo.
@@ -103,15 +169,8 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     if (writes.empty() && steps.empty())
         return {};
     const QString folder = QFileInfo(writes.empty() ? steps.front().path : writes.front().file->path()).absolutePath();
-    // A save that could not be undone when it failed is undone before this one.
-    if (EntryKind(LocalPath(folder, kJournalName)) != 0) {
-        try {
-            RecoverJournal(folder);
-        } catch (const RecordFileError& e) {
-            throw RecordFileError(e.path, e.message + kNothingSaved);
-        }
-        RecordFile::RecountAll();
-    }
+    if (EntryKind(LocalPath(folder, kJournalName)) != 0)
+        UndoEarlierSave(folder);
     Journal journal;
     std::map<RecordFile*, quint32> fileIndex;
     for (const RecordWrite& w : writes) {
@@ -123,12 +182,15 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         } catch (const RecordFileError& e) {
             throw RecordFileError(e.path, e.message + kNothingSaved);
         }
-        const QString name = CheckedName(folder, w.file->path());
+        const QString name = CheckedName(folder, w.file->path(), DataFileName);
         auto [it, added] = fileIndex.emplace(w.file, quint32(journal.files.size()));
         if (added)
-            journal.files.push_back({name, w.file->size()});
-        const qint64 oldLength = journal.files[it->second].oldLength;
+            journal.files.push_back({name, w.file->size(), w.file->size()});
+        Journal::File& file = journal.files[it->second];
+        const qint64 oldLength = file.oldLength;
         const qint64 offset = qint64(w.k - 1) * w.file->recordLength();
+        file.newLength = std::max(file.newLength, offset + w.file->recordLength());
+        journal.writes.push_back({it->second, offset, w.file->recordLength(), Sum(AsWritten(w))});
         if (offset >= oldLength)
             continue;
         const QByteArray old = w.file->read(w.k).left(int(std::min<qint64>(w.file->recordLength(), oldLength - offset)));
@@ -191,7 +253,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     try {
         RollBack(folder, undo, failure + QLatin1Char(' '));
     } catch (const RecordFileError& e) {
-        notUndone = e.message;
+        notUndone = e.message.startsWith(failure) ? e.message : failure + QLatin1Char(' ') + e.message;
     }
     RecordFile::RecountAll();
     if (!notUndone.isEmpty())
@@ -203,22 +265,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
 
 JournalOutcome RecoverJournal(const QString& folder)
 {
-    QByteArray bytes;
-    if (!ReadJournal(folder, bytes)) {
-        RemoveSetAside(folder);
-        return JournalOutcome::None;
-    }
-    Journal journal;
-    const Decoded decoded = Decode(bytes, journal);
-    if (decoded == Decoded::NotASave)
-        Untrusted(folder, QStringLiteral("it holds what no save of Quillby writes"));
-    const bool whole = decoded == Decoded::Whole;
-    if (whole)
-        RollBack(folder, journal, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));
-    if (const int error = RemoveJournal(folder))
-        Fail(QDir(folder).filePath(kJournalName), error, QString());
-    RemoveSetAside(folder);
-    return whole ? JournalOutcome::RolledBack : JournalOutcome::Discarded;
+    return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));
 }
 
 } // namespace vb

@@ -32,6 +32,8 @@ WriteFaultHook& FaultHook()
 
 QByteArray LocalPath(const QString& path) { return QFile::encodeName(path); }
 
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
 qint64 FdSize(int fd)
 {
     struct stat st;
@@ -129,22 +131,35 @@ void RecordFile::open(const QString& path, int recordLength, Missing missing)
     path_ = path;
     recLen_ = recordLength;
     const QString name = QFileInfo(path).fileName();
-    const bool exists = QFileInfo(path).isFile();
+    const QByteArray local = LocalPath(path);
+    struct stat entry;
+    const bool exists = ::lstat(local.constData(), &entry) == 0;
     if (!exists && missing == Missing::Refuse)
         throw RecordFileError(path, QStringLiteral("The file \"%1\" is missing.").arg(name));
-    const QByteArray local = LocalPath(path);
-    int fd = ::open(local.constData(), O_RDWR | O_CLOEXEC | (exists ? 0 : O_CREAT), 0666);
-    if (fd < 0) {
-        const int error = errno;
-        if (exists)
-            fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw RecordFileError(path, QStringLiteral("Could not open \"%1\" (%2).").arg(name, SystemReason(errno)));
+    // A data file is a regular file of the Data folder: no link is followed (nor made through),
+    // and a pipe or device in its place is refused without waiting on it.
+    int fd = ::open(local.constData(), O_RDWR | kOpenFlags | (exists ? 0 : O_CREAT | O_EXCL), 0666);
+    int error = fd < 0 ? errno : 0;
+    if (fd < 0 && exists && error != ELOOP) {
+        fd = ::open(local.constData(), O_RDONLY | kOpenFlags);
         readOnlyError_ = error;
+        error = fd < 0 ? errno : 0;
+    }
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) != 0)
+        error = errno;
+    const bool regular = error == 0 ? S_ISREG(st.st_mode) : error != ELOOP;
+    if (error != 0 || !regular) {
+        if (fd >= 0)
+            ::close(fd);
+        readOnlyError_ = 0;
+        if (!regular)
+            throw RecordFileError(path, QStringLiteral("Could not open \"%1\": it is not a regular file.").arg(name));
+        throw RecordFileError(path, QStringLiteral("Could not open \"%1\" (%2).").arg(name, SystemReason(error)));
     }
     fd_ = fd;
     writable_ = readOnlyError_ == 0;
-    count_ = CountFor(FdSize(fd_), recLen_);
+    count_ = CountFor(qint64(st.st_size), recLen_);
     const std::lock_guard<std::mutex> guard(openLock);
     OpenFiles().push_back(this);
 }
@@ -220,7 +235,7 @@ void RecordFile::scan(int first, int last, const std::function<bool(int, const c
 
 void RecordFile::reopenForWriting()
 {
-    const int fd = ::open(LocalPath(path_).constData(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(LocalPath(path_).constData(), O_RDWR | kOpenFlags);
     if (fd < 0)
         return;
     struct stat held, now;
@@ -245,13 +260,16 @@ void RecordFile::checkWritable()
     struct stat opened, atPath;
     if (::fstat(fd_, &opened) != 0)
         fail(QStringLiteral("Could not write \"%1\""), errno);
-    if (::stat(LocalPath(path_).constData(), &atPath) != 0) {
+    if (::lstat(LocalPath(path_).constData(), &atPath) != 0) {
         if (errno == ENOENT)
             fail(QStringLiteral("Could not write \"%1\": the file is missing"));
         fail(QStringLiteral("Could not write \"%1\""), errno);
     }
     if (opened.st_dev != atPath.st_dev || opened.st_ino != atPath.st_ino)
         fail(QStringLiteral("Could not write \"%1\": the file was moved or replaced"));
+    // A file of another name too would carry a roll-back of the save to that other place.
+    if (opened.st_nlink > 1)
+        fail(QStringLiteral("Could not write \"%1\": the file has more than one link"));
 }
 
 void RecordFile::write(int k, const QByteArray& bytes)

@@ -44,6 +44,21 @@ protected:
         return out;
     }
     bool journalExists() const { return QFile::exists(dir.file(vb::kJournalName)); }
+    // A commit that finds an earlier save's journal: the files go back to `before`, and the
+    // commit's own records are not written.
+    void expectUndoneAndNothingSaved(const std::vector<vb::RecordWrite>& writes, const std::map<QString, QByteArray>& before)
+    {
+        try {
+            CommitRecords(writes);
+            ADD_FAILURE() << "the commit succeeded";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.message, "An earlier save that was not finished has been undone. Nothing was saved: check the "
+                                 "entry and press again.");
+        }
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(a.count(), 2);
+        EXPECT_EQ(b.count(), 2);
+    }
 
     TempFolder dir;
     RecordFile a, b;
@@ -194,6 +209,9 @@ TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
     QFile::remove(dir.file(vb::kJournalName));
     QFile::rename(dir.file("kept"), dir.file(vb::kJournalName));
 
+    // The save that finds it undoes it and saves nothing: what it was given came from the files
+    // as the unfinished save left them. The next one saves.
+    expectUndoneAndNothingSaved({{&a, 1, QByteArray(10, 'Q')}}, before);
     CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
     auto expected = before;
     expected["a.Dat"] = QByteArray(10, 'Q') + QByteArray(10, 'b');
@@ -222,6 +240,7 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
     }
     EXPECT_TRUE(journalExists());
     full = false;
+    expectUndoneAndNothingSaved({{&a, 2, QByteArray(10, 'B')}}, before);
     CommitRecords({{&a, 2, QByteArray(10, 'B')}});
     auto expected = before;
     expected["a.Dat"] = QByteArray(10, 'a') + QByteArray(10, 'B');

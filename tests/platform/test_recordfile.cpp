@@ -122,10 +122,16 @@ TEST(RecordFile, NeverGrowsPast32767Records)
 
 TEST(RecordFile, FailedWritesAreReported)
 {
-    // A device that refuses every write, and a folder that cannot exist: both fail for anyone.
-    if (vb::FileExists("/dev/full") || QFileInfo("/dev/full").exists()) {
+    // A device in a data file's place is no data file, and a folder that cannot exist: both fail
+    // for anyone.
+    if (QFileInfo("/dev/full").exists()) {
         RecordFile full;
-        full.open("/dev/full", 63);
+        try {
+            full.open("/dev/full", 63);
+            FAIL() << "a device was opened as a data file";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.message, "Could not open \"full\": it is not a regular file.");
+        }
         EXPECT_THROW(full.write(1, QByteArray(63, 'b')), RecordFileError);
     }
     TempFolder dir;
