@@ -8,6 +8,7 @@
 #include "support/windowfixture_entry.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -150,6 +151,45 @@ TEST_F(SaveFailures, AFailedWriteAnywhereLeavesEveryFileAndTheEntryAndARetrySave
             EXPECT_EQ(CurBankBalance, bank(CurBankNum).BankBalance);
         }
     }
+}
+
+TEST_F(SaveFailures, ASaveAfterAnUndoThatFailedWritesNothingWorkedOutBeforeTheUndo)
+{
+    // A change of an old entry whose account record cannot be written, on a disk so full that
+    // the changed transaction cannot be put back either: its journal stays.
+    prepare(Kind::Change);
+    showWindow();
+    const auto before = snapshot();
+    auto full = std::make_shared<bool>(true);
+    auto count = std::make_shared<int>(0);
+    vb::SetWriteFaultHook([=](const QString& path, qint64) {
+        ++*count;
+        const bool undoOfTheEntry = *count > 3 && path.endsWith("trans Checking.Dat");
+        return *full && (*count == 3 || undoOfTheEntry) ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
+    });
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_TRUE(prompts.msgBoxes()[0].request.text.contains("The save could not be undone in \"trans Checking.Dat\""))
+        << prompts.msgBoxes()[0].request.text.toStdString();
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+
+    // Room again: the next press undoes the earlier save and saves nothing of what it worked
+    // out from the half-written files; the one after saves the entry once.
+    *full = false;
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_EQ(prompts.msgBoxes().size(), 2u);
+    EXPECT_EQ(prompts.msgBoxes()[1].request.text,
+              "An earlier save that was not finished has been undone. Nothing was saved: check the entry and press again.");
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(w->cmbamt[0]->Text(), "80");
+
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    EXPECT_EQ(prompts.msgBoxes().size(), 2u);
+    EXPECT_EQ(transCount("Checking"), 2);
+    EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
+    EXPECT_EQ(bank(1).BankBalance, C(920));
+    expectBalancesAgree();
+    EXPECT_EQ(CurBankBalance, bank(CurBankNum).BankBalance);
 }
 
 TEST_F(SaveFailures, ACardAccountsSaveWritesOnlyTheCategoriesItMoves)

@@ -1,7 +1,8 @@
 // The start-up roll-back trusts a journal no further than a save could have written it: a link,
-// a pipe, a journal too large for any save, or one that would grow a file is refused with a
-// message naming the journal; nothing is written, inside the Data folder or out of it, and the
-// start never hangs nor runs out of memory.
+// a pipe, a journal too large for any save, one that would grow a file, reach a hard link, or
+// take a step no save takes (on the account list, the lock, the journal, the budget transfers)
+// is refused with a message naming the journal; nothing is written, inside the Data folder or
+// out of it, and the start never hangs nor runs out of memory.
 #include "platform/recordcommit.h"
 #include "support/tempfolder.h"
 
@@ -27,30 +28,41 @@ struct Image {
 struct Step {
     quint8 kind; // 1 created, 2 renamed
     QString name, to;
+    QByteArray created = {}; // what a created file was given
 };
 
-// A journal as a save writes it, with a sum that holds, naming what the test wants.
+// The sum a journal keeps of its body and of what a save writes.
+quint64 Sum(const QByteArray& bytes)
+{
+    quint64 h = 1469598103934665603ULL;
+    for (char c : bytes) {
+        h ^= quint8(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// A journal as a save writes it, with a sum that holds, naming what the test wants: files with
+// their old length (the new one the same), the old bytes of records, and file steps.
 QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const std::vector<Image>& images,
                   const std::vector<Step>& steps = {})
 {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << quint32(0x51424A32) << quint32(files.size());
+    out << quint32(0x51424A33) << quint32(files.size());
     for (const auto& [name, oldLength] : files)
-        out << name << oldLength;
+        out << name << oldLength << oldLength;
     out << quint32(images.size());
     for (const Image& i : images)
         out << i.file << i.offset << i.bytes;
+    out << quint32(images.size()); // each record written with new bytes of its own length
+    for (const Image& i : images)
+        out << i.file << i.offset << qint32(i.bytes.size()) << Sum(QByteArray(i.bytes.size(), 'N'));
     out << quint32(steps.size());
     for (const Step& s : steps)
-        out << s.kind << s.name << s.to;
-    quint64 h = 1469598103934665603ULL;
-    for (char c : body) {
-        h ^= quint8(c);
-        h *= 1099511628211ULL;
-    }
-    out << h;
+        out << s.kind << s.name << s.to << qint64(s.created.size()) << Sum(s.created);
+    out << Sum(body);
     return body;
 }
 
@@ -146,13 +158,45 @@ TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
          }},
         {"names a file that shrank",
          [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", 30}}, {{0, 20, QByteArray(10, 'X')}})); }},
+        {"names a hard link to a file outside",
+         [&] {
+             ASSERT_EQ(::link(QFile::encodeName(root.file("outside.Dat")).constData(),
+                              QFile::encodeName(root.file("Data/link.Dat")).constData()), 0);
+             root.write("Data/" + vb::kJournalName, Forged({{"link.Dat", 2}}, {{0, 0, "XX"}}));
+         }},
+        {"made the account list",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({}, {}, {{1, "a.Dat", {}, QByteArray(20, 'a')}})); }},
+        {"made the budget transfers",
+         [&] {
+             root.write("Data/trans Budget.Dat", "budget");
+             root.write("Data/" + vb::kJournalName, Forged({}, {}, {{1, "trans Budget.Dat", {}, "budget"}}));
+         }},
+        {"renamed a file to the account list",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", "a.Dat"}})); }},
+        {"renamed a file to the lock",
+         [&] {
+             root.write("Data/Quillby.lock", "1 host");
+             root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", "Quillby.lock"}}));
+         }},
+        {"renamed a file to the journal",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", vb::kJournalName}})); }},
+        {"put records back into the journal",
+         [&] { root.write("Data/" + vb::kJournalName, Forged({{vb::kJournalName, 4}}, {{0, 0, "XXXX"}})); }},
+        {"renamed a hard link",
+         [&] {
+             ASSERT_EQ(::link(QFile::encodeName(root.file("outside.Dat")).constData(),
+                              QFile::encodeName(root.file("Data/trans A.Dat.deleting")).constData()), 0);
+             root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", "trans A.Dat.deleting"}}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::unlink(local.constData());
-        QFile::remove(root.file("Data/link.Dat"));
+        for (const char* name : {"link.Dat", "trans Budget.Dat", "Quillby.lock", "trans A.Dat.deleting"})
+            QFile::remove(root.file("Data/") + name);
         c.make();
         const auto journalBefore = Entry(journal());
+        const QStringList namesBefore = QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
 
         const QString message = recoverInChild();
         EXPECT_TRUE(message.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used:")) << message.toStdString();
@@ -160,6 +204,12 @@ TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
         EXPECT_EQ(root.read("outside.Dat"), "outside");
         EXPECT_EQ(root.read("Data/a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
         EXPECT_EQ(Entry(journal()), journalBefore); // kept as it was
+        EXPECT_EQ(QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), namesBefore);
+        for (const auto& [name, bytes] : {std::pair<QString, QByteArray>{"Quillby.lock", "1 host"}, {"trans Budget.Dat", "budget"}}) {
+            if (QFile::exists(root.file("Data/" + name))) {
+                EXPECT_EQ(root.read("Data/" + name), bytes);
+            }
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using vb::CommitRecords;
 using vb::RecordFile;
@@ -160,6 +161,95 @@ TEST_F(RecordCommit, ACrashIsRolledBackAtTheNextStart)
         b.recount();
     }
     EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::None);
+}
+
+TEST_F(RecordCommit, TheRollBackTouchesOnlyFilesAsTheSaveLeftThem)
+{
+    // A crash once every record is out and a transaction file made: the journal is on disk.
+    const auto before = files();
+    const QByteArray created(16, 'T');
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = dir.read(vb::kJournalName);
+    });
+    CommitRecords(save(), {vb::FileStep::Created(dir.file("trans New.Dat"), created)});
+    vb::SetCommitStageHook(nullptr);
+    auto crashed = files();
+    crashed[vb::kJournalName] = journal;
+
+    const QByteArray aAfter = crashed.at("a.Dat"); // AAAAAAAAAA bbbbbbbbbb NNNNNNNNNN
+    struct Case {
+        const char* name;
+        std::map<QString, QByteArray> changes;
+        const char* changedFile; // nullptr: still as the save left it, and undone
+    } cases[] = {
+        {"untouched", {}, nullptr},
+        {"a record cut short by the crash", {{"a.Dat", "AAAAAaaaaa" + aAfter.mid(10)}}, nullptr},
+        {"the new file cut short", {{"trans New.Dat", created.left(5)}}, nullptr},
+        {"two records neither old nor new", {{"a.Dat", "AAAAAaaaaa" + aAfter.mid(10, 10) + "NNNNN"}}, "a.Dat"},
+        {"a backup copied in", {{"a.Dat", QByteArray(30, 'k')}}, "a.Dat"},
+        {"a backup shorter than before the save", {{"b.Dat", "xxxx"}}, "b.Dat"},
+        {"a transaction file restored", {{"trans New.Dat", QByteArray(16, 'R')}}, "trans New.Dat"},
+        {"a longer transaction file restored", {{"trans New.Dat", QByteArray(32, 'T')}}, "trans New.Dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.file(f));
+        auto state = crashed;
+        for (const auto& [name, bytes] : c.changes)
+            state[name] = bytes;
+        for (const auto& [name, bytes] : state)
+            dir.write(name, bytes);
+
+        if (!c.changedFile) {
+            EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
+            EXPECT_EQ(files(), before);
+            continue;
+        }
+        try {
+            vb::RecoverJournal(dir.path());
+            ADD_FAILURE() << "the roll-back went ahead";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.message, QString("The journal \"Quillby.jnl\" in the Data folder was not used: \"%1\" was "
+                                         "changed after the save. Nothing was undone; move it out of the Data folder "
+                                         "to go on.").arg(c.changedFile));
+        }
+        EXPECT_EQ(files(), state);
+    }
+}
+
+TEST_F(RecordCommit, ADataFileWithAnotherNameIsRefusedBeforeTheJournal)
+{
+    // A hard link would carry the roll-back of a failed save to the other name.
+    const auto before = files();
+    ASSERT_EQ(::link(QFile::encodeName(dir.file("b.Dat")).constData(), QFile::encodeName(dir.file("b2.Dat")).constData()), 0);
+    std::vector<QString> written;
+    vb::SetWriteFaultHook([&](const QString& path, qint64) {
+        written.push_back(path);
+        return vb::WriteFault{};
+    });
+    try {
+        CommitRecords(save());
+        FAIL() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"b.Dat\": the file has more than one link. Nothing was saved.");
+    }
+    EXPECT_TRUE(written.empty());
+    EXPECT_FALSE(journalExists());
+    EXPECT_EQ(dir.read("a.Dat"), before.at("a.Dat"));
+}
+
+TEST_F(RecordCommit, OnlyFilesASaveSetAsideAreRemovedAtTheStart)
+{
+    for (const char* name : {"trans Old.Dat.deleting", "Archive Old.Dat.deleting", "notes.deleting", "Payee.Dat.deleting"})
+        dir.write(name, "x");
+    EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::None);
+    EXPECT_FALSE(QFile::exists(dir.file("trans Old.Dat.deleting")));
+    EXPECT_FALSE(QFile::exists(dir.file("Archive Old.Dat.deleting")));
+    EXPECT_TRUE(QFile::exists(dir.file("notes.deleting")));
+    EXPECT_TRUE(QFile::exists(dir.file("Payee.Dat.deleting")));
 }
 
 TEST_F(RecordCommit, AJournalCutShortIsRemovedAndTouchesNothing)

@@ -142,6 +142,27 @@ TEST(RecordFile, FailedWritesAreReported)
     EXPECT_THROW(g.write(1, QByteArray(63, 'b')), RecordFileError);
 }
 
+TEST(RecordFile, ALinkInADataFilesPlaceIsNeitherFollowedNorMadeThrough)
+{
+    TempFolder dir;
+    dir.write("outside", "outside");
+    QFile::link(dir.file("outside"), dir.file("linked.Dat"));
+    QFile::link(dir.file("nowhere"), dir.file("dangling.Dat"));
+    for (const char* name : {"linked.Dat", "dangling.Dat"}) {
+        SCOPED_TRACE(name);
+        RecordFile f;
+        try {
+            f.open(dir.file(name), 4);
+            FAIL() << "a link was opened as a data file";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.message, QString("Could not open \"%1\": it is not a regular file.").arg(name));
+        }
+        EXPECT_FALSE(f.isOpen());
+    }
+    EXPECT_EQ(dir.read("outside"), "outside");
+    EXPECT_FALSE(QFileInfo::exists(dir.file("nowhere")));
+}
+
 TEST(RecordFileAsUser, ReadOnlyFilesAndFoldersAreReportedNamingTheFile)
 {
     SKIP_UNLESS_ORDINARY_USER();
