@@ -9,9 +9,10 @@
 // start puts the files back the same way. The data files' layout never changes for it.
 //
 // The roll-back trusts the journal no further than a save of this program could have written
-// it: it opens only regular files of the journal's folder, without following links, reads a
-// journal of bounded size, and only puts back bytes inside a file and cuts a file to its old
-// length, never growing one.
+// it: it opens only regular files of the journal's folder of one name, without following
+// links, reads a journal of bounded size, undoes only the file steps a save takes, and only puts
+// back bytes inside a file and cuts a file to its old length, never growing one; a file changed
+// since the save (not as the save left it at any point of its writing) is left alone.
 #pragma once
 
 #include "platform/recordfile.h"
@@ -51,7 +52,9 @@ struct FileStep {
 // where the journal is kept. On failure raises a RecordFileError whose message names the file,
 // gives the system's reason and says that nothing was saved (or, should even the roll-back
 // fail, which file could not be put back and what the user can do). A journal still there from
-// an unfinished save is rolled back first, and the save refused only when that fails.
+// an unfinished save is rolled back, and this save refused whether that succeeds or not: its
+// records were worked out from the files as the unfinished save left them. Every data file must
+// be a regular file of one name, and every file step one that a save of the program takes.
 // Returns the paths of removed files that were set aside but could not be removed at the end.
 std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const std::vector<FileStep>& steps = {});
 

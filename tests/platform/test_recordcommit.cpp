@@ -329,6 +329,16 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
                              "the save before the next one, or when it next starts.");
     }
     EXPECT_TRUE(journalExists());
+    // Still full: the next save cannot undo it either, and says so as a save, not as a start.
+    try {
+        CommitRecords({{&a, 2, QByteArray(10, 'B')}});
+        FAIL() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "An earlier save was not finished. The save could not be undone in \"b.Dat\" (No space left "
+                             "on device). Make sure the file can be written: Quillby undoes the save before the next "
+                             "one, or when it next starts. Nothing was saved.");
+    }
+    EXPECT_TRUE(journalExists());
     full = false;
     expectUndoneAndNothingSaved({{&a, 2, QByteArray(10, 'B')}}, before);
     CommitRecords({{&a, 2, QByteArray(10, 'B')}});
