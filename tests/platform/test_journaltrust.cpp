@@ -3,6 +3,7 @@
 // take a step no save takes (on the account list, the lock, the journal, the budget transfers)
 // is refused with a message naming the journal; nothing is written, inside the Data folder or
 // out of it, and the start never hangs nor runs out of memory.
+#include "platform/journal.h"
 #include "platform/recordcommit.h"
 #include "support/tempfolder.h"
 
@@ -31,16 +32,7 @@ struct Step {
     QByteArray created = {}; // what a created file was given
 };
 
-// The sum a journal keeps of its body and of what a save writes.
-quint64 Sum(const QByteArray& bytes)
-{
-    quint64 h = 1469598103934665603ULL;
-    for (char c : bytes) {
-        h ^= quint8(c);
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
+using vb::journal::Sum;
 
 // A journal as a save writes it, with a sum that holds, naming what the test wants: files with
 // their old length (the new one the same), the old bytes of records, and file steps.
