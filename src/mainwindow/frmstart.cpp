@@ -15,6 +15,7 @@
 #include "records/datafiles.h"
 #include "records/geninforec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -138,14 +139,25 @@ frmStart::Outcome frmStart::Form_Load()
     ShowTipsAtStartup = ReadShowTipsOption();
     Module1Ledgr::AppPath = vb::Trim(vb::App::Path());
 
-    // One program writes a Data folder: the lock lives in it, whoever runs the program.
+    // One program writes a Data folder: the lock lives in it, whoever runs the program, and has
+    // one name, whatever the program file is called (an older copy kept beside a newer one).
     const QString dataFolder = rec::DataFolder(Module1Ledgr::AppPath);
-    m_lock = std::make_unique<vb::InstanceLock>(vb::App::EXEName(), m_lockFolder.isEmpty() ? dataFolder : m_lockFolder);
-    if (!m_lock->acquire() && m_lock->heldElsewhere()) {
+    m_lock = std::make_unique<vb::InstanceLock>(QStringLiteral("Quillby"), m_lockFolder.isEmpty() ? dataFolder : m_lockFolder);
+    const vb::InstanceLock::Refusal refusal = m_lock->acquire() ? vb::InstanceLock::Refusal::None : m_lock->refusal();
+    if (refusal == vb::InstanceLock::Refusal::HeldElsewhere) {
         m_lock.reset();
         vb::MsgBox(QStringLiteral("Quillby is already running"), vb::vbOKOnly,
                    vb::App::Title());
         return Outcome::AlreadyRunning;
+    }
+    if (refusal == vb::InstanceLock::Refusal::Failed) {
+        const QString lockFile = QDir::toNativeSeparators(m_lock->fileName());
+        const QString reason = m_lock->reason();
+        m_lock.reset();
+        vb::MsgBox(QStringLiteral("Could not lock the Data folder with \"%1\" (%2). Remove that file or make it "
+                                  "readable, then start Quillby again.").arg(lockFile, reason),
+                   vb::vbOKOnly + vb::vbCritical, vb::App::Title());
+        return Outcome::LockFailed;
     }
     // A folder where no lock can be made cannot take a save's journal either, so nothing is
     // written there; the main window says what is wrong with the folder.

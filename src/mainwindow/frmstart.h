@@ -1,7 +1,8 @@
 // The start-up object. It shows no window of its own: creating it makes sure the manifest file
 // lies beside the program; Form_Load then refuses a small screen, reads the tips option, sets
-// AppPath, refuses a second program on the same Data folder, undoes a save that a crash left
-// unfinished, opens and loads the main window and, when the option is on, the tip of the day.
+// AppPath, refuses a second program on the same Data folder (and a start whose lock on it
+// cannot be taken), undoes a save that a crash left unfinished, opens and loads the main window
+// and, when the option is on, the tip of the day.
 // It owns the main window and the instance lock for the rest of the run.
 #pragma once
 
@@ -20,6 +21,7 @@ public:
     enum class Outcome {
         SmallScreen,    // refused: the screen is under 800 x 600 pixels
         AlreadyRunning, // refused: another instance holds the lock
+        LockFailed,     // refused: the lock could not be taken, for a reason the message gives
         Started,        // the main window is loaded and shown
     };
 

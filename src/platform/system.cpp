@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include "platform/recordfile.h"
 #include "platform/twips.h"
 
 #include <QClipboard>
@@ -164,41 +165,62 @@ InstanceLock::~InstanceLock()
 // file or a folder is ever locked; a link or any other node in its place is only in the way and
 // is removed (never what it points at). A file that cannot be opened even to read belongs to no
 // running instance, which leaves its file readable to all: it is made anew.
-int InstanceLock::openLockFile() const
+int InstanceLock::openLockFile(int& error) const
 {
     const QByteArray path = QFile::encodeName(fileName_);
     struct stat st {};
     if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         ::unlink(path.constData());
     constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && errno == EISDIR)
-        fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | kFlags);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(path.constData(), O_RDONLY | kFlags);
-    if (fd < 0 && errno == EACCES && ::unlink(path.constData()) == 0)
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0644);
+    const auto tryOpen = [&](int flags) {
+        const int fd = ::open(path.constData(), flags | kFlags, 0644);
+        error = fd < 0 ? errno : 0;
+        return fd;
+    };
+    int fd = tryOpen(O_RDWR | O_CREAT);
+    if (fd < 0 && error == EISDIR)
+        fd = tryOpen(O_RDONLY | O_DIRECTORY);
+    if (fd < 0 && error == EACCES)
+        fd = tryOpen(O_RDONLY);
+    // The reason stays the open's: a folder in the way cannot be unlinked, and that says less.
+    if (fd < 0 && error == EACCES && ::unlink(path.constData()) == 0)
+        fd = tryOpen(O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0)
         return -1;
     if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        error = EINVAL; // replaced by some other node since it was looked at
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
+bool InstanceLock::refuse(Refusal refusal, int error)
+{
+    refusal_ = refusal;
+    reason_ = refusal == Refusal::Failed ? SystemReason(error) : QString();
+    return false;
+}
+
 bool InstanceLock::acquire()
 {
     if (fd_ >= 0)
         return true;
-    heldElsewhere_ = false;
-    const int fd = openLockFile();
-    if (fd < 0)
-        return false;
+    refusal_ = Refusal::None;
+    reason_.clear();
+    int error = 0;
+    const int fd = openLockFile(error);
+    if (fd < 0) {
+        // Only where nothing can be written is there no lock to be had; anywhere else the
+        // lock file is in the way of it.
+        const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
+        const bool unwritable = error == EROFS || ::access(folder.constData(), W_OK) != 0;
+        return refuse(unwritable ? Refusal::FolderUnwritable : Refusal::Failed, error);
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        heldElsewhere_ = errno == EWOULDBLOCK;
+        error = errno;
         ::close(fd);
-        return false;
+        return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, error);
     }
     fd_ = fd;
     struct stat st {};

@@ -71,6 +71,14 @@ void SetProgramStarter(ProgramStarter starter);
 // the holder, the process id and host, for whoever looks.
 class InstanceLock {
 public:
+    // Why the last acquire did not take the lock.
+    enum class Refusal {
+        None,             // it was taken (or never tried)
+        HeldElsewhere,    // another program holds it
+        FolderUnwritable, // the folder is missing or cannot be written at all: no lock can be had
+        Failed,           // anything else, with the system's reason in reason()
+    };
+
     // `name` becomes a lock file in the user's runtime folder (the temporary folder when there
     // is none), or in `folder` when one is given.
     explicit InstanceLock(const QString& name, const QString& folder = QString());
@@ -81,17 +89,21 @@ public:
     // True when this object holds the lock now (tries to take it when it does not).
     bool acquire();
     bool held() const { return fd_ >= 0; }
-    // After a refused acquire: true when another program holds the lock, false when the lock
-    // file could not be made at all (a missing or read-only folder).
-    bool heldElsewhere() const { return heldElsewhere_; }
+    Refusal refusal() const { return refusal_; }
+    bool heldElsewhere() const { return refusal_ == Refusal::HeldElsewhere; }
+    // The system's reason of a Failed acquire ("Permission denied").
+    QString reason() const { return reason_; }
     QString fileName() const { return fileName_; }
 
 private:
-    int openLockFile() const;
+    // The open lock file, or -1 with the error number in `error`.
+    int openLockFile(int& error) const;
+    bool refuse(Refusal refusal, int error = 0);
 
     QString fileName_;
     int fd_ = -1;
-    bool heldElsewhere_ = false;
+    Refusal refusal_ = Refusal::None;
+    QString reason_;
 };
 
 // Takes the mouse back from a control still holding it (a pressed button), so that the window

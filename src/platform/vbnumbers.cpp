@@ -117,16 +117,17 @@ Currency Currency::fromText(const QString& text)
         whole.remove(0, 1);
     if (whole.size() > 15)
         throw OverflowError("Overflow");
-    bool ok = false;
-    int64_t raw = (whole.isEmpty() ? 0 : whole.toLongLong(&ok)) * Scale + kept.toLongLong(&ok);
+    // Fifteen whole digits can still pass the range: every step is checked.
+    int64_t raw = 0;
+    const int64_t wholeValue = whole.isEmpty() ? 0 : whole.toLongLong();
+    if (__builtin_mul_overflow(wholeValue, Scale, &raw) || __builtin_add_overflow(raw, kept.toLongLong(), &raw))
+        throw OverflowError("Overflow");
     if (!rest.isEmpty()) {
         const bool aboveHalf = rest[0] > u'5' || (rest[0] == u'5' && rest.mid(1).contains(QRegularExpression("[1-9]")));
         const bool tie = rest[0] == u'5' && !aboveHalf;
-        if (aboveHalf || (tie && (raw % 2 != 0)))
-            ++raw;
+        if ((aboveHalf || (tie && (raw % 2 != 0))) && __builtin_add_overflow(raw, 1, &raw))
+            throw OverflowError("Overflow");
     }
-    if (raw > 922337203685477LL * Scale + 5807)
-        throw OverflowError("Overflow");
     return fromRaw(n.negative ? -raw : raw);
 }
 

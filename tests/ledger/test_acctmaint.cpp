@@ -6,6 +6,8 @@
 #include "ledger/accountname.h"
 #include "records/readall.h"
 
+#include <functional>
+
 using namespace entryfixture;
 using namespace Module1Ledgr;
 
@@ -388,6 +390,85 @@ TEST_F(AcctMaint, ArchiveIsRefusedWhenTheNameIsArchivedAlready)
         w->cmdBankerror->click();
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+// An older data set's account whose name cannot name a file ("trans Budget.Dat" is the budget
+// transfers' file): renaming or archiving it says so, and touches no file.
+TEST_F(AcctMaint, AnAccountWhoseStoredNameCannotNameAFileIsNeitherRenamedNorArchived)
+{
+    writeStandardSet();
+    writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(1, "CH", "Checking", 1000), Bank(2, "SV", "Budget", 10)});
+    folder.write("Data/trans Budget.Dat", "the budget transfers");
+    open();
+    const auto before = snapshot();
+
+    rename("Budget", "Reserve");
+    EXPECT_EQ(error(), "The account name \"Budget\" cannot be used as a file name. The account was not renamed.");
+    w->cmdBankerror->click();
+    chooseAccountsItem(6);
+    choose(w->cmbBankAccts, "Budget");
+    w->cmdArchive->click();
+    EXPECT_EQ(error(), "The account name \"Budget\" cannot be used as a file name. The account was not archived.");
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A file found unwritable before an operation's commit (here gone since the window opened it)
+// refuses the operation with the same ending as a commit that failed.
+TEST_F(AcctMaint, AFileFailingBeforeTheCommitEndsTheMessageLikeAFailedCommit)
+{
+    const QString bankGone = "Could not write \"BankAcctName.Dat\": the file is missing. Nothing was saved. ";
+    struct Case {
+        const char* what;
+        const char* gone; // removed after the pane was filled in
+        std::function<void()> prepare;
+        std::function<void()> press;
+        QString message;
+    };
+    const Case cases[] = {
+        {"add", "BankAcctName.Dat", [&] { fillAdd("Reserve", 1, 1, "5", "02/01/2024"); },
+         [&] { w->cmdAcctEnter->click(); }, bankGone + "The account was not added."},
+        {"rename", "BankAcctName.Dat",
+         [&] {
+             pick(1, "Visa");
+             w->cmbBankAccts->setText(QString());
+             QTest::keyClicks(w->cmbBankAccts, "Gold");
+         },
+         [&] { w->cmdAcctEnter->click(); }, bankGone + "The account was not renamed."},
+        {"delete", "BankAcctName.Dat", [&] { pick(2, "Visa"); }, [&] { w->cmdAcctEnter->click(); },
+         bankGone + "The account was not deleted."},
+        {"archive", "BankAcctName.Dat",
+         [&] {
+             chooseAccountsItem(6);
+             choose(w->cmbBankAccts, "Visa");
+         },
+         [&] { w->cmdArchive->click(); }, bankGone + "The account was not archived."},
+        {"delete archived", "Archive.Dat",
+         [&] {
+             chooseAccountsItem(6);
+             w->optArchive[1]->click();
+             choose(w->cmbArchiveList, "Old");
+         },
+         [&] {
+             prompts.answerMsgBox(vb::vbYes);
+             w->cmdDelArchive->click();
+         },
+         "The file \"Archive.Dat\" is missing. Nothing was saved. The archived account was not deleted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStandardSet();
+        writeRecords<rec::ArchiveRec>("Archive.Dat", {ArchiveEntry(1, "SV", "Old")});
+        folder.write("Data/Archive Old.Dat", "");
+        open();
+        c.prepare();
+        ASSERT_TRUE(QFile::remove(dataFile(c.gone)));
+        const auto before = snapshot();
+        prompts.clearLog();
+        c.press();
+        ASSERT_FALSE(prompts.msgBoxes().empty());
+        EXPECT_EQ(prompts.msgBoxes().back().request.text, c.message);
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_F(AcctMaint, RemovingTheLastAccountReopensTheDataSetEmpty)

@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "records/datafiles.h"
+#include "support/asuser.h"
 #include "support/tempfolder.h"
 #include "support/testpaths.h"
 
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +32,8 @@ namespace {
 
 const QString AlreadyRunning = "Quillby is already running";
 const QString TooSmall = "Please make your screen resolution 800x600 or higher.";
+const QString CannotLock = "Could not lock the Data folder with \"%1\" (%2). Remove that file or make it readable, "
+                           "then start Quillby again.";
 const QString Undone = "Quillby stopped in the middle of a save when it last ran. The unfinished save was undone.";
 
 class FrmStart : public ::testing::Test {
@@ -260,7 +265,7 @@ TEST_F(FrmStart, SecondProgramOnTheSameDataFolderIsRefusedWhateverItsRuntimeFold
     storeTipsOption("0");
     frmStart first; // the lock lives in the Data folder
     ASSERT_EQ(first.Form_Load(), frmStart::Outcome::Started);
-    EXPECT_TRUE(QFile::exists(app.file("Data/" + vb::App::EXEName() + ".lock")));
+    EXPECT_TRUE(QFile::exists(app.file("Data/Quillby.lock")));
     const auto before = dataFiles();
     prompts.clearLog();
 
@@ -279,6 +284,47 @@ TEST_F(FrmStart, SecondProgramOnTheSameDataFolderIsRefusedWhateverItsRuntimeFold
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(dataFiles() == before);
     EXPECT_TRUE(first.mainWindow()->isVisible());
+}
+
+// The lock has one name whatever the program file is called: this test program, named
+// otherwise, is a renamed copy, and the program's own lock on the Data folder keeps it out.
+TEST_F(FrmStart, ACopyUnderAnotherFileNameIsRefusedOnTheDataFolderTheProgramHolds)
+{
+    storeTipsOption("0");
+    ASSERT_NE(vb::App::EXEName(), "Quillby");
+    vb::InstanceLock program("Quillby", app.file("Data"));
+    ASSERT_TRUE(program.acquire());
+    const auto before = dataFiles();
+    prompts.clearLog();
+
+    frmStart copy;
+    EXPECT_EQ(copy.Form_Load(), frmStart::Outcome::AlreadyRunning);
+    EXPECT_EQ(boxesWithText(AlreadyRunning), 1);
+    EXPECT_EQ(copy.mainWindow(), nullptr);
+    EXPECT_TRUE(dataFiles() == before);
+}
+
+// A lock that cannot be taken for any reason but another holder refuses the start, naming the
+// lock file and the system's reason. Here its path is longer than the system takes.
+TEST_F(FrmStart, ALockThatCannotBeTakenRefusesTheStartWithItsReason)
+{
+    storeTipsOption("0");
+    QString folder = locks.path();
+    while (folder.size() < 4085) // the lock file's path then passes the 4,095 characters the system takes
+        folder += "/" + QString(std::min<qsizetype>(200, 4089 - folder.size()), QLatin1Char('x'));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto before = dataFiles();
+    prompts.clearLog();
+
+    frmStart start(folder);
+    EXPECT_EQ(start.Form_Load(), frmStart::Outcome::LockFailed);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    const vb::MsgBoxRequest& box = prompts.msgBoxes()[0].request;
+    EXPECT_EQ(box.text, CannotLock.arg(folder + "/Quillby.lock", "File name too long"));
+    EXPECT_EQ(box.icon, vb::MsgIcon::Critical);
+    EXPECT_EQ(box.title, "Quillby");
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    EXPECT_TRUE(dataFiles() == before);
 }
 
 TEST_F(FrmStart, UnfinishedSaveIsUndoneBeforeTheDataIsOpenedAndSaidOnce)
@@ -346,7 +392,7 @@ TEST_F(FrmStart, FirstFrameExitOnlyWhenAsked)
 TEST_F(FrmStart, ALeftoverLockInTheDataFolderLetsTheProgramStart)
 {
     storeTipsOption("0");
-    const QString lock = "Data/" + vb::App::EXEName() + ".lock";
+    const QString lock = "Data/Quillby.lock";
     const std::pair<const char*, QByteArray> leftovers[] = {
         {"empty", ""}, {"another host", "12\nfar-away-host\n"}, {"a folder", QByteArray()}};
     for (const auto& [what, text] : leftovers) {
@@ -386,4 +432,36 @@ TEST_F(FrmStart, AJournalNoSaveWroteIsNamedAtTheStartAndKept)
     EXPECT_TRUE(QFileInfo(app.file("Data/" + vb::kJournalName)).isSymLink());
     EXPECT_EQ(outside.read("Quillby.jnl"), "not a journal");
     EXPECT_EQ(outside.read("a.Dat"), "outside");
+}
+
+using FrmStartAsUser = FrmStart;
+
+// A folder that the user cannot open where the lock file belongs keeps every start out, with
+// its reason; a Data folder that cannot be written at all still starts, without a lock.
+TEST_F(FrmStartAsUser, AFolderInTheLocksPlaceRefusesEveryStartButAReadOnlyDataFolderStarts)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    storeTipsOption("0");
+    const QString lock = app.file("Data/Quillby.lock");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    ASSERT_EQ(chmod(QFile::encodeName(lock).constData(), 0), 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        prompts.clearLog();
+        frmStart start;
+        EXPECT_EQ(start.Form_Load(), frmStart::Outcome::LockFailed);
+        EXPECT_EQ(boxesWithText(CannotLock.arg(lock, "Permission denied")), 1);
+        EXPECT_EQ(start.mainWindow(), nullptr);
+    }
+
+    ASSERT_TRUE(QDir().rmdir(lock));
+    const QByteArray data = QFile::encodeName(app.file("Data"));
+    ASSERT_EQ(chmod(data.constData(), 0555), 0);
+    {
+        prompts.clearLog();
+        frmStart start;
+        EXPECT_EQ(start.Form_Load(), frmStart::Outcome::Started);
+        EXPECT_EQ(boxesWithText(AlreadyRunning), 0);
+        EXPECT_FALSE(QFile::exists(lock));
+    }
+    chmod(data.constData(), 0755);
 }

@@ -215,6 +215,43 @@ TEST(SystemInstanceAsUser, AnUnreadableLockFileIsMadeAnew)
     EXPECT_TRUE(second.heldElsewhere());
 }
 
+// Only a folder that cannot be written at all has no lock to give; anything else in the way of
+// the lock refuses it with the system's reason, on every try, and is left as it was.
+TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QString folder;
+        InstanceLock::Refusal refusal;
+        QString reason;
+    };
+    const QString blocked = dir.filePath("blocked"), readOnly = dir.filePath("read-only");
+    ASSERT_TRUE(QDir().mkpath(blocked + "/Quillby.lock"));
+    ASSERT_EQ(::chmod(QFile::encodeName(blocked + "/Quillby.lock").constData(), 0), 0);
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
+    const Case cases[] = {
+        {"a folder of mode 000 in its place", blocked, InstanceLock::Refusal::Failed, "Permission denied"},
+        {"a read-only folder", readOnly, InstanceLock::Refusal::FolderUnwritable, ""},
+        {"a missing folder", dir.filePath("missing"), InstanceLock::Refusal::FolderUnwritable, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            InstanceLock lock("Quillby", c.folder);
+            EXPECT_FALSE(lock.acquire());
+            EXPECT_EQ(lock.refusal(), c.refusal);
+            EXPECT_FALSE(lock.heldElsewhere());
+            EXPECT_EQ(lock.reason(), c.reason);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(blocked + "/Quillby.lock").isDir());
+    ::chmod(QFile::encodeName(blocked + "/Quillby.lock").constData(), 0700);
+    ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+}
+
 namespace {
 struct OpenerFixture : ::testing::Test {
     QTemporaryDir dir;

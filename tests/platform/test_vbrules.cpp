@@ -54,6 +54,19 @@ TEST(VbRules, CurrencyKeepsFourDecimalsAndRefusesOverflow)
     EXPECT_EQ((Currency::fromText("10.5") - Currency::fromText("20")).raw(), -95000);
 }
 
+// Fifteen whole digits pass the digit count yet can lie past the range (a damaged file's sums,
+// averaged to a text of cents): refused as an overflow, not wrapped round.
+TEST(VbRules, AmountsOfFifteenWholeDigitsPastTheRangeAreRefused)
+{
+    EXPECT_EQ(Currency::fromText("922337203685477.5807").raw(), INT64_MAX);
+    EXPECT_EQ(Currency::fromText("922337203685477.58065").raw(), INT64_MAX - 1); // a tie to even
+    for (const char* text : {"999999999999999", "922337203685478", "922337203685477.5808", "922337203685477.58075"})
+        EXPECT_THROW(Currency::fromText(text), OverflowError) << text;
+    Currency out = Currency::fromRaw(7);
+    EXPECT_FALSE(Currency::tryFromDouble(922337203685477.5, out));
+    EXPECT_EQ(out.raw(), 7);
+}
+
 TEST(VbRules, NumberFormats)
 {
     struct Case { double v; int dec; const char* text; };
