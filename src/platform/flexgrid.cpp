@@ -716,7 +716,10 @@ void FlexGrid::applyPendingTopRow()
     pendingTopRow_ = -1;
     if (v < 0 || v >= model_->rowCount())
         return;
+    // At the end of the range the table's own update cuts the top row again; the scroll below
+    // moves the picture by the change of offset, so the offset must first be the one on show.
     QTableView::updateGeometries();
+    alignTopRow();
     // Scrolling goes by shown rows: rows of height 0 above the target do not count.
     const QHeaderView* rows = verticalHeader();
     int hiddenAbove = 0;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QFontMetricsF>
+#include <QScreen>
+#include <QTest>
 #include <cmath>
 
 using namespace Module1Ledgr;
@@ -42,6 +44,18 @@ protected:
 
     std::unique_ptr<frmLedgr1024> w;
 };
+
+// The register as the screen shows it (what was painted and scrolled into the window) and as
+// it draws itself afresh.
+QImage Shown(QWidget* view)
+{
+    const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+    return view->screen()
+        ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage Drawn(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 } // namespace
 
@@ -212,6 +226,33 @@ TEST_F(Zoom, TheRegisterShowsItsTopRowWholeAfterALoadAndEachZoom)
             EXPECT_EQ(g->rowViewportPosition(g->TopRow() - g->FixedRows()), 0) << step;
         }
     }
+}
+
+// Savings holds 8 transactions: it opens with its last one as high as the scroll range lets it
+// go, and a zoom then scrolls the register back to its first row, whole on the screen too.
+TEST_F(Zoom, TheZoomUpButtonAtFullSizeLeavesTheRegistersTopRowWhole)
+{
+    start(1);
+    FlexGrid* accounts = w->flxgdBankAcct;
+    int savings = 0;
+    for (int r = 1; r < accounts->Rows() && !savings; ++r)
+        savings = accounts->TextMatrix(r, 0) == QLatin1String("Sample Savings") ? r : 0;
+    ASSERT_GT(savings, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QTest::mouseClick(accounts->viewport(), Qt::LeftButton, {},
+                      QPoint(accounts->columnWidth(0) / 2,
+                             accounts->rowViewportPosition(savings - 1) + accounts->rowHeight(savings - 1) / 2));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TransFile.count(), 8);
+    FlexGrid* g = w->flxgdtrans;
+    ASSERT_GT(g->verticalScrollBar()->value(), 0);
+
+    up();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ZoomStep, 0);
+    EXPECT_EQ(g->TopRow(), 1);
+    EXPECT_EQ(g->rowViewportPosition(0), 0);
+    EXPECT_TRUE(Shown(g->viewport()) == Drawn(g->viewport())) << "the screen still shows rows scrolled by another height";
 }
 
 TEST_F(Zoom, AStepThatWouldShrinkAControlToNothingIsRefused)
