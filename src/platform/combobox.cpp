@@ -294,11 +294,21 @@ void ComboBox::wheelEvent(QWheelEvent* e)
         e->ignore(); // a list turned without the focus would change the choice unseen
         return;
     }
-    if (m_locked) {
-        e->accept();
-        return;
-    }
-    QComboBox::wheelEvent(e);
+    e->accept();
+    // Each notch is an Up (away from the user) or Down key, so that the box's KeyDown decides
+    // what it does, as it does for the keys: a list that takes no keys does not turn.
+    constexpr int kNotch = 120;
+    m_wheelTurn += e->angleDelta().y();
+    for (; m_wheelTurn >= kNotch; m_wheelTurn -= kNotch)
+        pressKey(Qt::Key_Up);
+    for (; m_wheelTurn <= -kNotch; m_wheelTurn += kNotch)
+        pressKey(Qt::Key_Down);
+}
+
+void ComboBox::pressKey(int qtKey)
+{
+    QKeyEvent key(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    keyPressEvent(&key);
 }
 
 // ---- Focus ------------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 //               to an item (every time, also to the index it already holds). Setting -1
 //               raises nothing; Locked refuses the user's choice and raises nothing. A typed
 //               text that names an item chooses nothing, on Enter or when the focus leaves.
-//               The wheel turns the choice only of a box that has the focus.
+//               The wheel turns the choice only of a box that has the focus: each notch is
+//               an Up or Down key (below), so KeyDown may drop it.
 //   Change      the text of the edit part changed: typed (by the user) or set with setText.
 //               Choosing an item, setting ListIndex, Clear and RemoveItem raise no Change.
 //               A pick-only box has no edit part and raises none.
@@ -103,12 +104,15 @@ private:
     int sortedPosition(const QString& item) const;
     int findExact(const QString& text) const;
     bool changesChoice(int qtKey, const QString& text) const;
+    // Handles the key as if the user had pressed it in the box.
+    void pressKey(int qtKey);
 
     Style m_style;
     bool m_sorted = false;
     bool m_locked = false;
     bool m_dropDownReplacesList = false;
     int m_newIndex = -1;
+    int m_wheelTurn = 0; // the wheel's turn not yet a whole notch, in eighths of a degree
     FocusTracker m_focus;
 };
 

@@ -1,18 +1,20 @@
 #include "platform/controls.h"
 
+#include "platform/typinglimit.h"
 #include "platform/vbstrings.h"
 
 #include "platform/twips.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -406,37 +408,7 @@ void PressOnEnter(QAbstractButton* button)
 
 // ---- Text box ---------------------------------------------------------------------------
 
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QObject* parent, const QString& before) : QValidator(parent), m_before(before) {}
-
-    int limit = 0;
-    bool userEditing = false;
-
-    // Cuts the part the user inserted to the room the limit leaves; anything else passes.
-    State validate(QString& input, int& pos) const override
-    {
-        const int len = int(input.size()), was = int(m_before.size());
-        if (!userEditing || limit <= 0 || len <= limit || len <= was)
-            return Acceptable;
-        int head = 0;
-        while (head < was && head < len && input.at(head) == m_before.at(head))
-            ++head;
-        int tail = 0;
-        while (tail < was - head && tail < len - head && input.at(len - 1 - tail) == m_before.at(was - 1 - tail))
-            ++tail;
-        const int room = std::max(0, limit - (head + tail));
-        const QString inserted = input.mid(head, len - head - tail).left(room);
-        input = input.left(head) + inserted + input.right(tail);
-        pos = head + int(inserted.size());
-        return Acceptable;
-    }
-
-private:
-    const QString& m_before; // the text before the edit
-};
-
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_typing(new TypingLimit(this, m_lastText))
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_typing(new TypingLimit(this))
 {
     QLineEdit::setMaxLength(32767);
     setValidator(m_typing);
@@ -445,7 +417,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_typing(new TypingLimit(
 
 void TextBox::setText(const QString& t)
 {
-    const QScopedValueRollback<bool> byCode(m_typing->userEditing, false);
+    const QScopedValueRollback<bool> byProgram(m_typing->byProgram, true);
     QLineEdit::setText(t);
 }
 
@@ -455,20 +427,34 @@ void TextBox::setMaxLength(int n)
     m_typing->limit = m_maxLength;
 }
 
+// The events that insert text; one whose insertion the limit refused puts in what fits after.
 bool TextBox::event(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::Drop:
-    case QEvent::MouseButtonRelease: // pasting the selection with the middle button
-    case QEvent::ContextMenu: {      // the menu's Paste runs inside the event
-        const QScopedValueRollback<bool> byUser(m_typing->userEditing, true);
-        return QLineEdit::event(e);
+    case QEvent::MouseButtonRelease: { // pasting the selection with the middle button
+        m_typing->forget();
+        const bool done = QLineEdit::event(e);
+        m_typing->insertWhatFits();
+        return done;
     }
     default:
         return QLineEdit::event(e);
     }
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    m_typing->forget();
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste runs later, when the user chooses it. Connected after the menu's own
+    // slots, this puts in what fits once the chosen action is done.
+    for (QAction* action : menu->actions())
+        connect(action, &QAction::triggered, m_typing, &TypingLimit::insertWhatFits);
+    menu->popup(e->globalPos());
 }
 
 void TextBox::onTextChanged(const QString& t)

@@ -142,8 +142,8 @@ public:
 
     QString Text() const { return text(); }
     void setText(const QString& t);
-    // 0 = no limit. Limits what the user types, pastes or drops; text set in code is kept
-    // whole, however long.
+    // 0 = no limit. Limits what the user types, pastes or drops, inserted at the cursor and
+    // cut to the room left (typinglimit.h); text set in code is kept whole, however long.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int n);
     bool Locked() const { return isReadOnly(); }
@@ -161,6 +161,7 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -1,4 +1,5 @@
 #include "platform/combobox.h"
+#include "support/wheel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -422,6 +423,28 @@ void Wheel(QWidget* w, int notches)
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
+
+// A list of "Food", "Rent" and "Fuel" above a text box, in a window on show; counts the Clicks.
+struct ListAndMemo {
+    QWidget window;
+    ComboBox* combo;
+    vb::TextBox* memo;
+    int clicks = 0;
+
+    explicit ListAndMemo(ComboBox::Style style)
+        : combo(new ComboBox(&window, style)), memo(new vb::TextBox(&window))
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(combo);
+        layout->addWidget(memo);
+        for (const char* s : {"Food", "Rent", "Fuel"})
+            combo->AddItem(QString::fromUtf8(s));
+        QObject::connect(combo, &ComboBox::Click, [this] { ++clicks; });
+        window.show();
+        window.activateWindow();
+    }
+    bool active() { return QTest::qWaitForWindowActive(&window); }
+};
 } // namespace
 
 // The wheel turned over a closed list that does not have the focus changes nothing and leaves
@@ -430,31 +453,61 @@ TEST(ComboBoxWheel, TurnsOnlyTheFocusedList)
 {
     for (ComboBox::Style style : {ComboBox::DropdownCombo, ComboBox::DropdownList}) {
         SCOPED_TRACE(int(style));
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* combo = new ComboBox(&window, style);
-        auto* memo = new vb::TextBox(&window);
-        layout->addWidget(combo);
-        layout->addWidget(memo);
-        for (const char* s : {"Food", "Rent", "Fuel"})
-            combo->AddItem(QString::fromUtf8(s));
-        int clicks = 0;
-        QObject::connect(combo, &ComboBox::Click, [&] { ++clicks; });
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        combo->setListIndex(0);
-        clicks = 0;
+        ListAndMemo w(style);
+        ASSERT_TRUE(w.active());
+        w.combo->setListIndex(0);
+        w.clicks = 0;
 
-        memo->setFocus();
-        Wheel(combo, 1);
-        EXPECT_EQ(combo->ListIndex(), 0);
-        EXPECT_EQ(clicks, 0);
-        EXPECT_TRUE(memo->hasFocus()) << "the wheel does not take the focus";
+        w.memo->setFocus();
+        Wheel(w.combo, 1);
+        EXPECT_EQ(w.combo->ListIndex(), 0);
+        EXPECT_EQ(w.clicks, 0);
+        EXPECT_TRUE(w.memo->hasFocus()) << "the wheel does not take the focus";
 
-        combo->setFocus();
-        Wheel(combo, 1);
-        EXPECT_EQ(combo->ListIndex(), 1);
-        EXPECT_EQ(clicks, 1);
+        w.combo->setFocus();
+        Wheel(w.combo, 1);
+        EXPECT_EQ(w.combo->ListIndex(), 1);
+        EXPECT_EQ(w.clicks, 1);
     }
+}
+
+// Over a focused closed list a notch is an Up (away from the user) or Down key that its KeyDown
+// sees: a list whose KeyDown drops the arrows does not turn, one that lets them through steps
+// once a notch with its Click. Over the text part and the drop-down button alike; a list
+// without the focus takes no notch at all.
+TEST(ComboBoxWheel, ANotchIsAnArrowKeyThatKeyDownSees)
+{
+    for (ComboBox::Style style : {ComboBox::DropdownCombo, ComboBox::DropdownList})
+        for (QStyle::SubControl part : {QStyle::SC_ComboBoxEditField, QStyle::SC_ComboBoxArrow})
+            for (bool dropsArrows : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "style " << int(style) << ", part " << int(part)
+                                                << (dropsArrows ? ", arrows dropped" : ", arrows pass"));
+                ListAndMemo w(style);
+                QList<int> codes;
+                QObject::connect(w.combo, &ComboBox::KeyDown, [&](int& code, int) {
+                    codes << code;
+                    if (dropsArrows)
+                        code = 2;
+                });
+                ASSERT_TRUE(w.active());
+                w.combo->setListIndex(1);
+                w.clicks = 0;
+                const QPoint at = ComboPart(w.combo, part);
+
+                w.memo->setFocus();
+                TurnWheel(w.combo, at, 1);
+                EXPECT_TRUE(w.memo->hasFocus()) << "the wheel does not take the focus";
+                EXPECT_EQ(w.combo->ListIndex(), 1);
+                EXPECT_EQ(w.clicks, 0);
+                EXPECT_TRUE(codes.isEmpty());
+
+                w.combo->setFocus();
+                TurnWheel(w.combo, at, 1);
+                EXPECT_EQ(w.combo->ListIndex(), dropsArrows ? 1 : 2);
+                TurnWheel(w.combo, at, -1);
+                EXPECT_EQ(w.combo->ListIndex(), 1);
+                EXPECT_EQ(w.clicks, dropsArrows ? 0 : 2);
+                EXPECT_EQ(codes, (QList<int>{40, 38}));
+                EXPECT_EQ(w.combo->Text(), QStringLiteral("Rent"));
+            }
 }

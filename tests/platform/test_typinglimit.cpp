@@ -1,0 +1,128 @@
+// A text box's limit on what the user pastes, composes and types: in at the cursor, cut to the
+// room left, by keys and by the box's own menu, and the undo steps kept.
+#include "platform/controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// A shown box with the focus in an active window.
+struct BoxFixture : ::testing::Test {
+    QWidget window;
+    vb::TextBox* box = new vb::TextBox(&window);
+    int changes = 0;
+
+    void SetUp() override
+    {
+        QObject::connect(box, &vb::TextBox::Change, [this] { ++changes; });
+        window.resize(300, 60);
+        box->setGeometry(10, 10, 280, 30);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+    }
+};
+
+// Pastes through the box's own menu: a right click brings it up, and a click on its Paste.
+void MenuPaste(vb::TextBox* box)
+{
+    const QPoint at(5, 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu came up";
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&').startsWith("Paste")) {
+            ASSERT_TRUE(action->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            EXPECT_FALSE(menu->isVisible());
+            return;
+        }
+    ADD_FAILURE() << "no Paste in the menu";
+}
+
+void KeysPaste(vb::TextBox* box) { QTest::keySequence(box, QKeySequence::Paste); }
+
+// What an input method commits, as the clipboard holds it.
+void Compose(vb::TextBox* box)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(QGuiApplication::clipboard()->text());
+    QApplication::sendEvent(box, &commit);
+}
+
+using BoxTypingLimit = BoxFixture;
+
+TEST_F(BoxTypingLimit, WhatIsPastedGoesInAtTheCursorCutToTheRoomLeft)
+{
+    const QString digits = QString("0123456789").repeated(15);
+    struct Case {
+        const char* name;
+        int limit;
+        QString start;
+        int selFrom, selTo; // the selection (or the cursor) before the paste
+        QString pasted;
+        QString after;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"150 characters into an empty memo of 100", 100, "", 0, 0, digits, digits.left(100), 100},
+        {"a text that repeats what is beside the cursor", 5, "Rent", 0, 0, "Re", "RRent", 1},
+        {"a text that repeats what is before the cursor", 6, "abab", 2, 2, "abX", "ababab", 4},
+        {"over a selection", 6, "abcdef", 1, 5, "WXYZ0", "aWXYZf", 5},
+        {"into a longer text the program set", 6, "123456789", 2, 2, "zz", "123456789", 2},
+    };
+    const std::pair<const char*, std::function<void(vb::TextBox*)>> ways[] = {
+        {"menu", MenuPaste}, {"keys", KeysPaste}, {"input method", Compose}};
+    for (const auto& [way, paste] : ways)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + ": " + c.name);
+            box->setMaxLength(c.limit);
+            box->setText(c.start);
+            box->setSelection(c.selFrom, c.selTo - c.selFrom);
+            QGuiApplication::clipboard()->setText(c.pasted);
+            const int changesBefore = changes;
+            paste(box);
+            EXPECT_EQ(box->Text(), c.after);
+            EXPECT_EQ(box->cursorPosition(), c.cursorAfter);
+            EXPECT_EQ(changes - changesBefore, c.after == c.start ? 0 : 1);
+            // The paste is one step that undo takes back.
+            QTest::keySequence(box, QKeySequence::Undo);
+            EXPECT_EQ(box->Text(), c.start);
+        }
+}
+
+// A key with no room left is refused without touching the text, so undo still takes back the
+// typing before it; an undo may bring back a longer text the program had set.
+TEST_F(BoxTypingLimit, ARefusedKeyKeepsTheUndoSteps)
+{
+    box->setMaxLength(5);
+    box->setText("Rent");
+    box->end(false);
+    QTest::keyClicks(box, "sx");
+    EXPECT_EQ(box->Text(), "Rents");
+    EXPECT_EQ(changes, 2);
+    QTest::keySequence(box, QKeySequence::Undo);
+    EXPECT_EQ(box->Text(), "Rent");
+    QTest::keySequence(box, QKeySequence::Redo);
+    EXPECT_EQ(box->Text(), "Rents");
+
+    box->setText("123456789");
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->Text(), "12345678");
+    QTest::keySequence(box, QKeySequence::Undo);
+    EXPECT_EQ(box->Text(), "123456789");
+}
+
+} // namespace
