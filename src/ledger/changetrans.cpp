@@ -10,6 +10,7 @@
 #include "ledger/savebatch.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
+#include "platform/recordcommit.h"
 #include "platform/twips.h"
 #include "records/datafiles.h"
 
@@ -72,7 +73,7 @@ void frmLedgr1024::GridClick()
             }
             tTrans.PaidFromBankName = tBankFrom.BankName;
             tTrans.PaidToBankName = tBankTo.BankName;
-            TransFile.put(transrecnum, tTrans);
+            vb::PutOneRecord(TransFile, transrecnum, tTrans);
         } catch (const vb::RecordFileError& e) {
             ReportFileError(e.message);
             return;

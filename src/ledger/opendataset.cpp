@@ -9,6 +9,7 @@
 #include "ledger/registerreadahead.h"
 #include "ledger/registerrows.h"
 #include "platform/prompts.h"
+#include "platform/recordcommit.h"
 #include "platform/twips.h"
 #include "records/datafiles.h"
 
@@ -40,7 +41,7 @@ void frmLedgr1024::WritesBank()
     tBank.LastCheckNum = CurLastCheckNum;
     tBank.StartDate = CurStartDate;
     tBank.StartRec = CurStartRec;
-    BankFile.put(CurBankNum, tBank);
+    vb::PutOneRecord(BankFile, CurBankNum, tBank);
 }
 
 void frmLedgr1024::PaintGridBlock(FlexGrid* grid, int row1, int row2, int col1, int col2, const QColor& back)
@@ -187,7 +188,7 @@ void frmLedgr1024::MoveViewStartTo(int recNum)
     rec::BankRec stored = BankFile.get<rec::BankRec>(CurBankNum);
     stored.StartDate = CurStartDate;
     stored.StartRec = CurStartRec;
-    BankFile.put(CurBankNum, stored);
+    vb::PutOneRecord(BankFile, CurBankNum, stored);
     tBank.StartDate = CurStartDate;
     tBank.StartRec = CurStartRec;
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "platform/prompts.h"
+#include "platform/recordcommit.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
 
@@ -110,7 +111,7 @@ void frmLedgr1024::cmdAddDesc_Click()
     try {
         const int recNum = PayeeFile.firstFree([](const QByteArray& bytes) { return rec::PayeeRec::decode(bytes).isFree(); });
         p.PayeeNum = int16_t(recNum);
-        PayeeFile.put(recNum, p);
+        vb::PutOneRecord(PayeeFile, recNum, p);
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);
         return;
@@ -139,7 +140,7 @@ void frmLedgr1024::cmdDelDesc_Click()
                 p.BankNum = 0;
                 p.PayeeName = QString();
                 p.PayeeBankName = QString();
-                PayeeFile.put(recNum, p);
+                vb::PutOneRecord(PayeeFile, recNum, p);
             }
         } catch (const vb::RecordFileError& e) {
             ReportFileError(e.message);

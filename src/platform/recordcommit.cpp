@@ -263,6 +263,14 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     throw RecordFileError(folder, failure + kNothingSaved);
 }
 
+void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(file.path()).absolutePath();
+    if (EntryKind(LocalPath(folder, kJournalName)) != 0)
+        UndoEarlierSave(folder);
+    file.write(k, bytes);
+}
+
 JournalOutcome RecoverJournal(const QString& folder)
 {
     return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));

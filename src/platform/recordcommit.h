@@ -58,6 +58,13 @@ struct FileStep {
 // Returns the paths of removed files that were set aside but could not be removed at the end.
 std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const std::vector<FileStep>& steps = {});
 
+// Writes one record for an operation that writes no other, without a journal: the record
+// layer makes a single record whole or leaves it as it was. Like a commit, it first undoes a
+// journal that an earlier save left behind, and is then refused: what it writes may have been
+// worked out from the files as that save left them.
+void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes);
+template <class R> void PutOneRecord(RecordFile& file, int k, const R& record) { WriteOneRecord(file, k, record.encode()); }
+
 enum class JournalOutcome {
     None,       // no journal: the last run finished its saves
     RolledBack, // an unfinished save was undone

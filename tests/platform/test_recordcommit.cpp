@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,13 +46,13 @@ protected:
         return out;
     }
     bool journalExists() const { return QFile::exists(dir.file(vb::kJournalName)); }
-    // A commit that finds an earlier save's journal: the files go back to `before`, and the
-    // commit's own records are not written.
-    void expectUndoneAndNothingSaved(const std::vector<vb::RecordWrite>& writes, const std::map<QString, QByteArray>& before)
+    // A save that finds an earlier save's journal: the files go back to `before`, and the
+    // save's own records are not written.
+    void expectUndoneAndNothingSaved(const std::function<void()>& save, const std::map<QString, QByteArray>& before)
     {
         try {
-            CommitRecords(writes);
-            ADD_FAILURE() << "the commit succeeded";
+            save();
+            ADD_FAILURE() << "the save succeeded";
         } catch (const RecordFileError& e) {
             EXPECT_EQ(e.message, "An earlier save that was not finished has been undone. Nothing was saved: check the "
                                  "entry and press again.");
@@ -301,7 +302,7 @@ TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
 
     // The save that finds it undoes it and saves nothing: what it was given came from the files
     // as the unfinished save left them. The next one saves.
-    expectUndoneAndNothingSaved({{&a, 1, QByteArray(10, 'Q')}}, before);
+    expectUndoneAndNothingSaved([&] { CommitRecords({{&a, 1, QByteArray(10, 'Q')}}); }, before);
     CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
     auto expected = before;
     expected["a.Dat"] = QByteArray(10, 'Q') + QByteArray(10, 'b');
@@ -340,8 +341,9 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
     }
     EXPECT_TRUE(journalExists());
     full = false;
-    expectUndoneAndNothingSaved({{&a, 2, QByteArray(10, 'B')}}, before);
-    CommitRecords({{&a, 2, QByteArray(10, 'B')}});
+    // A single record written outside a commit (a payee added) meets the journal the same way.
+    expectUndoneAndNothingSaved([&] { vb::WriteOneRecord(a, 2, QByteArray(10, 'B')); }, before);
+    vb::WriteOneRecord(a, 2, QByteArray(10, 'B'));
     auto expected = before;
     expected["a.Dat"] = QByteArray(10, 'a') + QByteArray(10, 'B');
     EXPECT_EQ(files(), expected);
