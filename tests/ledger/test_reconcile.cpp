@@ -498,12 +498,7 @@ TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
     loadForChange(3); // the open withdrawal of 20.00
     fill("Withdrawal", "25", "Food");
     auto full = std::make_shared<bool>(true);
-    auto count = std::make_shared<int>(0);
-    vb::SetWriteFaultHook([=](const QString& path, qint64) {
-        ++*count;
-        const bool undoOfTheEntry = *count > 3 && path.endsWith("trans Checking.Dat");
-        return *full && (*count == 3 || undoOfTheEntry) ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
-    });
+    failChangeAndItsUndo(full);
     w->cmdEnterTrans->click();
     ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
     *full = false;
