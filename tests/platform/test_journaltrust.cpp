@@ -157,7 +157,9 @@ protected:
             QFile::remove(root.file("Data/") + name);
         make();
         const auto journalBefore = Entry(journal());
-        const auto names = [&] { return QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden).join(" | ").toStdString(); };
+        const auto names = [&] {
+            return QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden).join(" | ").toStdString();
+        };
         const std::string namesBefore = names();
 
         const QString message = recoverInChild();
