@@ -487,3 +487,34 @@ TEST_F(Reconcile, BalanceAccountWithoutAUsableRegisterSaysSoAndStartsNothing)
         QFile::remove(dataFile("trans Budget.Dat"));
     }
 }
+
+// A change whose save failed and could not be undone leaves its amount in the register until
+// the next save undoes it. A statement balanced on that amount is not saved once the register
+// holds the old one again.
+TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
+{
+    writeStatementSet();
+    open();
+    loadForChange(3); // the open withdrawal of 20.00
+    fill("Withdrawal", "25", "Food");
+    auto full = std::make_shared<bool>(true);
+    failChangeAndItsUndo(full);
+    w->cmdEnterTrans->click();
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    *full = false;
+
+    openStatement();
+    typeStatement("3/5/24", "70", "45");
+    clickCell(5, 0); // the withdrawal, listed at 25.00
+    ASSERT_FALSE(w->Label[34]->isHidden()) << "balanced";
+    w->cmdOKBankState->click(); // undoes the earlier save, saves nothing
+    ASSERT_EQ(trans("Checking", 3).Amount, C(-20));
+    w->cmdOKBankState->click();
+
+    vb::Currency cleared;
+    for (int k = 1; k <= transCount("Checking"); ++k)
+        if (trans("Checking", k).Status.trimmed() == "CL")
+            cleared += trans("Checking", k).Amount;
+    EXPECT_TRUE(trans("Checking", 3).Status.trimmed() != "CL" || cleared == C(45))
+        << "the statement ends at 45.00, the cleared register at " << vb::FormatCurrency(cleared).toStdString();
+}

@@ -155,18 +155,11 @@ TEST_F(SaveFailures, AFailedWriteAnywhereLeavesEveryFileAndTheEntryAndARetrySave
 
 TEST_F(SaveFailures, ASaveAfterAnUndoThatFailedWritesNothingWorkedOutBeforeTheUndo)
 {
-    // A change of an old entry whose account record cannot be written, on a disk so full that
-    // the changed transaction cannot be put back either: its journal stays.
     prepare(Kind::Change);
     showWindow();
     const auto before = snapshot();
     auto full = std::make_shared<bool>(true);
-    auto count = std::make_shared<int>(0);
-    vb::SetWriteFaultHook([=](const QString& path, qint64) {
-        ++*count;
-        const bool undoOfTheEntry = *count > 3 && path.endsWith("trans Checking.Dat");
-        return *full && (*count == 3 || undoOfTheEntry) ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
-    });
+    failChangeAndItsUndo(full);
     QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_TRUE(prompts.msgBoxes()[0].request.text.contains("The save could not be undone in \"trans Checking.Dat\""))

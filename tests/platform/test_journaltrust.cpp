@@ -58,6 +58,43 @@ QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const st
     return body;
 }
 
+constexpr quint32 kRecordsOnly = 0x51424A31; // an older version: files and record images
+constexpr quint32 kWithSteps = 0x51424A32;   // an older version: with file steps
+constexpr quint32 kWithSums = 0x51424A33;    // with new lengths and sums
+
+struct FileLengths {
+    QString name;
+    qint64 oldLength, newLength;
+};
+
+// A journal of the version given, with a sum that holds, whose files have the lengths given and
+// no record written, and whose steps are those given.
+QByteArray NoRecords(quint32 version, const std::vector<FileLengths>& files, const std::vector<Step>& steps = {})
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << version << quint32(files.size());
+    for (const FileLengths& f : files) {
+        out << f.name << f.oldLength;
+        if (version == kWithSums)
+            out << f.newLength;
+    }
+    out << quint32(0); // record images
+    if (version == kWithSums)
+        out << quint32(0); // records written
+    if (version != kRecordsOnly) {
+        out << quint32(steps.size());
+        for (const Step& s : steps) {
+            out << s.kind << s.name << s.to;
+            if (version == kWithSums)
+                out << qint64(s.created.size()) << Sum(s.created);
+        }
+    }
+    out << Sum(body);
+    return body;
+}
+
 // The kind and size of a folder entry, without following a link or reading it.
 std::pair<mode_t, off_t> Entry(const QString& path)
 {
@@ -107,6 +144,36 @@ protected:
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status)) << "the roll-back hung or ran out of memory";
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(root.read("message")) : QString();
+    }
+
+    // Makes the folder as `make` says and starts over it: the journal is named as not used,
+    // and nothing in the folder or out of it has changed.
+    void expectNotUsed(const std::function<void()>& make)
+    {
+        const QByteArray local = QFile::encodeName(journal());
+        ::unlink(local.constData());
+        for (const char* name : {"link.Dat", "trans Budget.Dat", "Quillby.lock", "trans A.Dat.deleting", "trans A.Dat",
+                                 "Archive B.Dat"})
+            QFile::remove(root.file("Data/") + name);
+        make();
+        const auto journalBefore = Entry(journal());
+        const auto names = [&] {
+            return QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden).join(" | ").toStdString();
+        };
+        const std::string namesBefore = names();
+
+        const QString message = recoverInChild();
+        EXPECT_TRUE(message.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used:")) << message.toStdString();
+        EXPECT_TRUE(message.endsWith("move it out of the Data folder to go on.")) << message.toStdString();
+        EXPECT_EQ(root.read("outside.Dat"), "outside");
+        EXPECT_EQ(root.read("Data/a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
+        EXPECT_EQ(Entry(journal()), journalBefore); // kept as it was
+        EXPECT_EQ(names(), namesBefore);
+        for (const auto& [name, bytes] : {std::pair<QString, QByteArray>{"Quillby.lock", "1 host"}, {"trans Budget.Dat", "budget"}}) {
+            if (QFile::exists(root.file("Data/" + name))) {
+                EXPECT_EQ(root.read("Data/" + name), bytes);
+            }
+        }
     }
 
     TempFolder root;
@@ -183,25 +250,41 @@ TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ::unlink(local.constData());
-        for (const char* name : {"link.Dat", "trans Budget.Dat", "Quillby.lock", "trans A.Dat.deleting"})
-            QFile::remove(root.file("Data/") + name);
-        c.make();
-        const auto journalBefore = Entry(journal());
-        const QStringList namesBefore = QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        expectNotUsed(c.make);
+    }
+}
 
-        const QString message = recoverInChild();
-        EXPECT_TRUE(message.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used:")) << message.toStdString();
-        EXPECT_TRUE(message.endsWith("move it out of the Data folder to go on.")) << message.toStdString();
-        EXPECT_EQ(root.read("outside.Dat"), "outside");
-        EXPECT_EQ(root.read("Data/a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
-        EXPECT_EQ(Entry(journal()), journalBefore); // kept as it was
-        EXPECT_EQ(QDir(data()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), namesBefore);
-        for (const auto& [name, bytes] : {std::pair<QString, QByteArray>{"Quillby.lock", "1 host"}, {"trans Budget.Dat", "budget"}}) {
-            if (QFile::exists(root.file("Data/" + name))) {
-                EXPECT_EQ(root.read("Data/" + name), bytes);
-            }
-        }
+TEST_F(JournalTrust, AJournalOfAnOlderVersionOrOfStepsNoSaveTakesIsRefused)
+{
+    // A register of one record, as a new account has, and of three, more than any save creates.
+    const QByteArray oneRecord(380, 'r'), threeRecords(3 * 380, 'r');
+    const struct Case {
+        const char* name;
+        QByteArray journal;
+        QByteArray transA; // the register "trans A.Dat"
+    } cases[] = {
+        {"made a register, in a journal of an older version", NoRecords(kWithSteps, {}, {{1, "trans A.Dat", {}}}),
+         threeRecords},
+        // No save creates a file longer than one record: a shorter file is not the start of it.
+        {"made a register, with more bytes than a record",
+         NoRecords(kWithSums, {}, {{1, "trans A.Dat", {}, QByteArray(600, 'N')}}), oneRecord},
+        {"cut a file to nothing, in a journal of an older version", NoRecords(kRecordsOnly, {{"a.Dat", 0, 0}}), threeRecords},
+        {"grew a file without writing a record into it", NoRecords(kWithSums, {{"a.Dat", 0, 20}}), threeRecords},
+        {"renamed a register from its set-aside name",
+         NoRecords(kWithSums, {}, {{2, "trans A.Dat.deleting", "trans A.Dat"}}), threeRecords},
+        {"renamed one account's archive to another account's register",
+         NoRecords(kWithSums, {}, {{2, "Archive B.Dat", "trans A.Dat"}}), threeRecords},
+        {"names a folder", NoRecords(kWithSums, {{"folder.Dat", 0, 0}}), threeRecords},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectNotUsed([&] {
+            root.write("Data/a.Dat", QByteArray(10, 'a') + QByteArray(10, 'b'));
+            root.write("Data/trans A.Dat", c.transA);
+            QDir(data()).mkdir("folder.Dat");
+            root.write("Data/" + vb::kJournalName, c.journal);
+        });
+        EXPECT_TRUE(root.read("Data/trans A.Dat") == c.transA) << "the register was changed";
     }
 }
 

@@ -188,9 +188,19 @@ TEST_F(RecordCommit, TheRollBackTouchesOnlyFilesAsTheSaveLeftThem)
         {"untouched", {}, nullptr},
         {"a record cut short by the crash", {{"a.Dat", "AAAAAaaaaa" + aAfter.mid(10)}}, nullptr},
         {"the new file cut short", {{"trans New.Dat", created.left(5)}}, nullptr},
+        // The save stopped while writing b's record 2, and the roll-back at the next start stopped
+        // while putting back a's record 1: one record cut short by each.
+        {"a crash in the save and another in its roll-back",
+         {{"a.Dat", "aaaaaAAAAA" + aAfter.mid(10)}, {"b.Dat", "xxxxYYyyzz"}},
+         nullptr},
         {"two records neither old nor new", {{"a.Dat", "AAAAAaaaaa" + aAfter.mid(10, 10) + "NNNNN"}}, "a.Dat"},
         {"a backup copied in", {{"a.Dat", QByteArray(30, 'k')}}, "a.Dat"},
         {"a backup shorter than before the save", {{"b.Dat", "xxxx"}}, "b.Dat"},
+        // A write cut short ends in the old bytes of its record, or ends the file: a whole record
+        // of other bytes is the user's.
+        {"a backup with one record of its own", {{"a.Dat", QByteArray(10, 'k') + QByteArray(10, 'b')}}, "a.Dat"},
+        {"a backup with a record more of its own",
+         {{"a.Dat", QByteArray(10, 'a') + QByteArray(10, 'b') + QByteArray(10, 'k')}}, "a.Dat"},
         {"a transaction file restored", {{"trans New.Dat", QByteArray(16, 'R')}}, "trans New.Dat"},
         {"a longer transaction file restored", {{"trans New.Dat", QByteArray(32, 'T')}}, "trans New.Dat"},
     };
@@ -205,7 +215,11 @@ TEST_F(RecordCommit, TheRollBackTouchesOnlyFilesAsTheSaveLeftThem)
             dir.write(name, bytes);
 
         if (!c.changedFile) {
-            EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
+            try {
+                EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
+            } catch (const RecordFileError& e) {
+                ADD_FAILURE() << e.message.toStdString();
+            }
             EXPECT_EQ(files(), before);
             continue;
         }

@@ -252,6 +252,29 @@ TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
     ::chmod(QFile::encodeName(readOnly).constData(), 0755);
 }
 
+// A folder where no file can be made but whose data files can still be written is not a
+// folder that cannot be written at all: two programs must not both run on it.
+TEST(SystemInstanceAsUser, AFolderWhoseFilesCanBeWrittenKeepsASecondProgramOut)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    QTemporaryDir dir;
+    const QString data = dir.filePath("Data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    {
+        QFile file(data + "/BankAcctName.Dat");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0555), 0);
+    // A program starts unless another holds the lock, or the lock is refused for a reason.
+    const auto starts = [](InstanceLock& lock) {
+        return lock.acquire() || lock.refusal() == InstanceLock::Refusal::FolderUnwritable;
+    };
+    InstanceLock first("Quillby", data), second("Quillby", data);
+    const bool firstStarts = starts(first);
+    EXPECT_FALSE(firstStarts && starts(second)) << "both programs run, and both can write \"BankAcctName.Dat\"";
+    ::chmod(QFile::encodeName(data).constData(), 0755);
+}
+
 namespace {
 struct OpenerFixture : ::testing::Test {
     QTemporaryDir dir;

@@ -8,6 +8,8 @@
 #include "support/windowfixture_data.h"
 
 #include <QDir>
+#include <cerrno>
+#include <memory>
 
 namespace entryfixture {
 
@@ -137,6 +139,19 @@ protected:
     rec::BankRec bank(int k) { return rec::BankRec::decode(record("BankAcctName.Dat", k, rec::BankRecLen)); }
     rec::BudgetRec category(int k) { return rec::BudgetRec::decode(record("Budget.Dat", k, rec::BudgetRecLen)); }
     int transCount(const QString& account) { return int(folder.read("Data/" + rec::TransFileName(account)).size() / 380); }
+
+    // A change of an old entry whose account record cannot be written, on a disk so full that
+    // the changed transaction cannot be put back either: its journal stays. The disk has room
+    // again once `full` is set false.
+    void failChangeAndItsUndo(const std::shared_ptr<bool>& full)
+    {
+        auto count = std::make_shared<int>(0);
+        vb::SetWriteFaultHook([=](const QString& path, qint64) {
+            ++*count;
+            const bool undoOfTheEntry = *count > 3 && path.endsWith("trans Checking.Dat");
+            return *full && (*count == 3 || undoOfTheEntry) ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
+        });
+    }
 
     // Every file of the Data folder, to show that nothing was written.
     QMap<QString, QByteArray> snapshot() const
