@@ -16,19 +16,16 @@ const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
 
 namespace {
 
-constexpr quint32 kMagicRecords = 0x51424A31; // "QBJ1": records only
-constexpr quint32 kMagicSteps = 0x51424A32;   // "QBJ2": records and file steps
-constexpr quint32 kMagic = 0x51424A33;        // "QBJ3": with new lengths and sums
+constexpr quint32 kMagic = 0x51424A33; // "QBJ3"
 
 // The longest journal a save can write: its files, each with at most every one of its records,
-// of the longest record of the program (a budget category), and its file steps.
+// old and new, of the longest record of the program (a budget category), and its file steps.
 constexpr int kLongestRecord = 606;
 constexpr qint64 kMaxNameBytes = 4 + 2 * 255;
 constexpr qint64 kMaxRecordsInSave = qint64(kMaxFiles) * RecordFile::MaxRecords;
-constexpr qint64 kMaxJournalBytes = 20 + kMaxFiles * (kMaxNameBytes + 16) +
-                                    kMaxRecordsInSave * (4 + 8 + 4 + kLongestRecord) +
-                                    kMaxRecordsInSave * (4 + 8 + 4 + 8) +
-                                    kMaxSteps * (1 + 2 * kMaxNameBytes + 16) + 8;
+constexpr qint64 kMaxJournalBytes = 16 + kMaxFiles * (kMaxNameBytes + 16) +
+                                    2 * kMaxRecordsInSave * (4 + 8 + 4 + kLongestRecord) +
+                                    kMaxSteps * (1 + 2 * kMaxNameBytes + 4 + kLongestRecord) + 8;
 
 QByteArray Encode(const Journal& j)
 {
@@ -38,15 +35,14 @@ QByteArray Encode(const Journal& j)
     out << kMagic << quint32(j.files.size());
     for (const Journal::File& f : j.files)
         out << f.name << f.oldLength << f.newLength;
-    out << quint32(j.images.size());
-    for (const Journal::Image& i : j.images)
-        out << i.file << i.offset << i.bytes;
-    out << quint32(j.writes.size());
-    for (const Journal::Write& w : j.writes)
-        out << w.file << w.offset << w.length << w.sum;
+    for (const std::vector<Journal::Image>* images : {&j.images, &j.writes}) {
+        out << quint32(images->size());
+        for (const Journal::Image& i : *images)
+            out << i.file << i.offset << i.bytes;
+    }
     out << quint32(j.steps.size());
     for (const Journal::FileStep& s : j.steps)
-        out << quint8(s.kind) << s.name << s.to << s.length << s.sum;
+        out << quint8(s.kind) << s.name << s.to << s.created;
     out << Sum(body);
     return body;
 }
@@ -74,6 +70,27 @@ bool DataFileName(const QString& name) { return PlainName(name) && name.endsWith
 
 bool SetAsideName(const QString& name) { return StepFileName(name) && name.endsWith(kDeletingSuffix); }
 
+bool RenameASaveTakes(const QString& from, const QString& to)
+{
+    if (!StepFileName(from) || !StepFileName(to) || SetAsideName(from) || from == to)
+        return false;
+    if (to == from + kDeletingSuffix)
+        return true;
+    const QLatin1String trans("trans "), archive("Archive ");
+    if (SetAsideName(to) || !from.startsWith(trans))
+        return false;
+    return to.startsWith(trans) || to == archive + from.mid(trans.size());
+}
+
+bool StepASaveTakes(const Journal::FileStep& s)
+{
+    // A save creates only an account's register, of one record.
+    if (s.kind == Journal::Step::Created)
+        return StepFileName(s.name) && !SetAsideName(s.name) && s.name.startsWith(QLatin1String("trans ")) &&
+               !s.created.isEmpty() && s.created.size() <= kLongestRecord && s.to.isEmpty();
+    return s.kind == Journal::Step::Renamed && RenameASaveTakes(s.name, s.to) && s.created.isEmpty();
+}
+
 bool StepFileName(const QString& name)
 {
     if (!PlainName(name))
@@ -94,73 +111,68 @@ bool StepFileName(const QString& name)
 
 namespace {
 
+// Reads a list of record images of the journal's files: each inside the length `within` gives
+// the file (compared without adding, so that no offset can wrap past it).
+bool ReadImages(QDataStream& in, const Journal& j, qint64 Journal::File::*within, std::vector<Journal::Image>& out)
+{
+    quint32 count = 0;
+    in >> count;
+    if (count > kMaxRecordsInSave)
+        return false;
+    for (quint32 n = 0; n < count && in.status() == QDataStream::Ok; ++n) {
+        Journal::Image i;
+        in >> i.file >> i.offset >> i.bytes;
+        if (i.file >= j.files.size() || i.offset < 0 || i.bytes.size() > kLongestRecord ||
+            i.offset > j.files[i.file].*within - i.bytes.size())
+            return false;
+        out.push_back(i);
+    }
+    return true;
+}
+
 // Whether the journal's parts hold only what a save of this program writes: data files of its
-// own folder, record images inside each file's old length and writes inside its new one, and
-// the file steps a save takes.
+// own folder, old record bytes inside each file's old length, a new length that the records
+// written make, and the file steps a save takes.
 bool HoldsASave(const QByteArray& body, Journal& j)
 {
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0, files = 0, images = 0, writes = 0, steps = 0;
+    quint32 magic = 0, files = 0, steps = 0;
     in >> magic >> files;
-    if ((magic != kMagic && magic != kMagicSteps && magic != kMagicRecords) || files > kMaxFiles)
+    if (magic != kMagic || files > kMaxFiles)
         return false;
-    j.sums = magic == kMagic;
     for (quint32 n = 0; n < files && in.status() == QDataStream::Ok; ++n) {
         Journal::File f;
-        in >> f.name >> f.oldLength;
-        if (j.sums)
-            in >> f.newLength;
-        if (!DataFileName(f.name) || f.oldLength < 0 || (j.sums && f.newLength < f.oldLength))
+        in >> f.name >> f.oldLength >> f.newLength;
+        if (!DataFileName(f.name) || f.oldLength < 0 || f.newLength < f.oldLength)
             return false;
         j.files.push_back(f);
     }
-    in >> images;
-    if (images > kMaxRecordsInSave)
+    if (!ReadImages(in, j, &Journal::File::oldLength, j.images) || !ReadImages(in, j, &Journal::File::newLength, j.writes))
         return false;
-    for (quint32 n = 0; n < images && in.status() == QDataStream::Ok; ++n) {
-        Journal::Image i;
-        in >> i.file >> i.offset >> i.bytes;
-        // Compared without adding, so that no offset can wrap past the file's old length.
-        if (i.file >= j.files.size() || i.offset < 0 || i.bytes.size() > kLongestRecord ||
-            i.offset > j.files[i.file].oldLength - i.bytes.size())
+    // A file grows only by the records written into it.
+    std::vector<qint64> reached;
+    for (const Journal::File& f : j.files)
+        reached.push_back(f.oldLength);
+    for (const Journal::Image& w : j.writes) {
+        if (w.bytes.isEmpty())
             return false;
-        j.images.push_back(i);
+        reached[w.file] = std::max(reached[w.file], w.offset + w.bytes.size());
     }
-    if (j.sums) {
-        in >> writes;
-        if (writes > kMaxRecordsInSave)
+    for (size_t n = 0; n < j.files.size(); ++n)
+        if (reached[n] != j.files[n].newLength)
             return false;
-        for (quint32 n = 0; n < writes && in.status() == QDataStream::Ok; ++n) {
-            Journal::Write w;
-            in >> w.file >> w.offset >> w.length >> w.sum;
-            if (w.file >= j.files.size() || w.offset < 0 || w.length <= 0 || w.length > kLongestRecord ||
-                w.offset > j.files[w.file].newLength - w.length)
-                return false;
-            j.writes.push_back(w);
-        }
-    }
-    if (magic != kMagicRecords) {
-        in >> steps;
-        if (steps > kMaxSteps)
+    in >> steps;
+    if (steps > kMaxSteps)
+        return false;
+    for (quint32 n = 0; n < steps && in.status() == QDataStream::Ok; ++n) {
+        quint8 kind = 0;
+        Journal::FileStep s;
+        in >> kind >> s.name >> s.to >> s.created;
+        s.kind = Journal::Step(kind);
+        if (!StepASaveTakes(s))
             return false;
-        for (quint32 n = 0; n < steps && in.status() == QDataStream::Ok; ++n) {
-            quint8 kind = 0;
-            Journal::FileStep s;
-            in >> kind >> s.name >> s.to;
-            if (j.sums)
-                in >> s.length >> s.sum;
-            s.kind = Journal::Step(kind);
-            const bool created = s.kind == Journal::Step::Created;
-            const bool renamed = s.kind == Journal::Step::Renamed;
-            // A save creates only a transaction file of one record, and renames only between
-            // the names of an account's files.
-            if (created ? (!StepFileName(s.name) || SetAsideName(s.name) || !s.name.startsWith(QLatin1String("trans ")) ||
-                           s.length < 0 || s.length > kLongestRecord)
-                        : (!renamed || !StepFileName(s.name) || !StepFileName(s.to) || s.name == s.to))
-                return false;
-            j.steps.push_back(s);
-        }
+        j.steps.push_back(s);
     }
     return in.status() == QDataStream::Ok && in.atEnd();
 }

@@ -20,10 +20,9 @@ extern const QString kNothingSaved; // " Nothing was saved."
 constexpr quint32 kMaxFiles = 8;
 constexpr quint32 kMaxSteps = 8;
 
-// What a journal holds: the old and new length of each file, the old bytes of each record and
-// a sum of its new bytes, and the file steps in the order they are taken (with a sum of a
-// created file's contents). A journal of an older version knows no new lengths nor sums
-// (`sums` false): the roll-back then cannot tell a file changed since, and trusts its lengths.
+// What a journal holds: the old and new length of each file, the old and the new bytes of each
+// record the save writes, and the file steps in the order they are taken (with what a created
+// file is given).
 struct Journal {
     struct File {
         QString name;
@@ -31,31 +30,24 @@ struct Journal {
         qint64 newLength = 0;
         bool touched = true; // false: the save never wrote it, so it needs no roll-back
     };
+    // Record bytes at an offset of a file: the old bytes of a record inside the file's old
+    // length, or the new bytes of a record the save writes.
     struct Image {
         quint32 file = 0;
         qint64 offset = 0;
         QByteArray bytes;
     };
-    // A record the save writes: where, and the sum of its new bytes.
-    struct Write {
-        quint32 file = 0;
-        qint64 offset = 0;
-        qint32 length = 0;
-        quint64 sum = 0;
-    };
     enum class Step : quint8 { Created = 1, Renamed = 2 };
     struct FileStep {
         Step kind = Step::Created;
-        QString name;      // the file created, or renamed
-        QString to;        // its new name
-        qint64 length = 0; // Created: the length and sum of what the save writes into it
-        quint64 sum = 0;
+        QString name;       // the file created, or renamed
+        QString to;         // its new name
+        QByteArray created; // what a created file is given
     };
     std::vector<File> files;
-    std::vector<Image> images;
-    std::vector<Write> writes;
+    std::vector<Image> images; // old bytes
+    std::vector<Image> writes; // new bytes
     std::vector<FileStep> steps;
-    bool sums = true;
 };
 
 // The sum the journal keeps of bytes (its own and those a save writes).
@@ -70,6 +62,11 @@ bool DataFileName(const QString& name);
 bool StepFileName(const QString& name);
 // Of those, a file set aside.
 bool SetAsideName(const QString& name);
+// A rename a save takes: an account's register renamed, its register archived, or a file set
+// aside to be removed.
+bool RenameASaveTakes(const QString& from, const QString& to);
+// A file step a save takes: one of those renames, or a register of one record created.
+bool StepASaveTakes(const Journal::FileStep& step);
 enum class Decoded {
     Whole,    // a save's journal, to be rolled back
     CutShort, // its sum does not hold: the save stopped while writing it, before any data file

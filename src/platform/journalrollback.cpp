@@ -50,42 +50,32 @@ QByteArray ReadAt(int fd, qint64 offset, qint64 length)
     return now;
 }
 
-// Whether file n is as the save left it at some point of its writing: its length between the
-// old and the new, and each record the save wrote holding its old or its new bytes, but for
-// one record in the whole save (counted in torn) that a crash or a failed write cut short.
-bool AsTheSaveLeftIt(int fd, qint64 length, const Journal& j, quint32 n, int& torn)
+// Whether file n is as the save left it at some point of its writing, or of a roll-back of it:
+// its length between the old and the new, and every byte of each record the save wrote holding
+// the old or a new byte of its place (a write or a roll-back cut short leaves a record part old
+// and part new, or the file ending inside it).
+bool AsTheSaveLeftIt(int fd, qint64 length, const Journal& j, quint32 n)
 {
     const Journal::File& f = j.files[n];
     if (length < f.oldLength || length > f.newLength)
         return false;
-    struct Place {
-        qint32 length = 0;
-        QByteArray old;
-        std::vector<quint64> sums; // of each write there
-    };
-    std::map<qint64, Place> places;
-    for (const Journal::Write& w : j.writes)
-        if (w.file == n) {
-            Place& p = places[w.offset];
-            p.length = std::max(p.length, w.length);
-            p.sums.push_back(w.sum);
-        }
-    for (const Journal::Image& i : j.images)
-        if (i.file == n)
-            places[i.offset].old = i.bytes;
-    for (const auto& [offset, p] : places) {
+    std::map<qint64, std::vector<const QByteArray*>> places; // each place's old and new bytes
+    for (const std::vector<Journal::Image>* images : {&j.images, &j.writes})
+        for (const Journal::Image& i : *images)
+            if (i.file == n)
+                places[i.offset].push_back(&i.bytes);
+    for (const auto& [offset, candidates] : places) {
         if (offset >= length)
             continue;
-        const qint64 present = std::min<qint64>(p.length, length - offset);
-        const QByteArray now = ReadAt(fd, offset, present);
-        if (now.size() != present)
-            return false;
-        if (now == p.old)
-            continue;
-        if (present == p.length && std::find(p.sums.begin(), p.sums.end(), Sum(now)) != p.sums.end())
-            continue;
-        if (++torn > 1)
-            return false;
+        qint64 longest = 0;
+        for (const QByteArray* c : candidates)
+            longest = std::max<qint64>(longest, c->size());
+        const QByteArray now = ReadAt(fd, offset, std::min(longest, length - offset));
+        for (qsizetype b = 0; b < now.size(); ++b) {
+            const auto held = [&](const QByteArray* c) { return b < c->size() && c->at(b) == now.at(b); };
+            if (std::none_of(candidates.begin(), candidates.end(), held))
+                return false;
+        }
     }
     return true;
 }
@@ -108,7 +98,7 @@ void CheckPlainFile(const QString& folder, const QString& name, const struct sta
 // Opens a file of the roll-back without following a link; a file that is gone holds nothing of
 // the save and is left out. One that cannot be opened for writing is opened for reading, so
 // that a file the save never changed needs nothing.
-void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& out, int& torn)
+void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& out)
 {
     const QString& name = j.files[n].name;
     const QByteArray local = LocalPath(folder, name);
@@ -125,6 +115,8 @@ void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& 
             return;
         if (errno == ELOOP)
             Untrusted(folder, Quoted(name) + QStringLiteral(" is a link"));
+        if (errno == EISDIR)
+            Untrusted(folder, Quoted(name) + QStringLiteral(" is not a regular file"));
         NotUndone(folder, name, errno, QString());
     }
     out.files.push_back(u);
@@ -134,8 +126,7 @@ void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& 
     CheckPlainFile(folder, name, st);
     Undo& kept = out.files.back();
     kept.length = st.st_size;
-    // A save only adds to a file: one shorter than its old length was not left so by a save.
-    if (j.sums ? !AsTheSaveLeftIt(kept.fd, kept.length, j, n, torn) : j.files[n].oldLength > kept.length)
+    if (!AsTheSaveLeftIt(kept.fd, kept.length, j, n))
         ChangedSince(folder, name);
     kept.needed = kept.length != j.files[n].oldLength;
     for (const Journal::Image& i : j.images)
@@ -155,13 +146,13 @@ bool AsTheSaveCreatedIt(const QString& folder, const Journal::FileStep& s)
     if (fd < 0)
         return false;
     struct stat st;
-    const bool ok = ::fstat(fd, &st) == 0 && st.st_size <= s.length &&
-                    (st.st_size < s.length || Sum(ReadAt(fd, 0, s.length)) == s.sum);
+    const bool ok = ::fstat(fd, &st) == 0 && st.st_size <= s.created.size() &&
+                    ReadAt(fd, 0, st.st_size) == s.created.left(qsizetype(st.st_size));
     ::close(fd);
     return ok;
 }
 
-StepUndo CheckStep(const QString& folder, const Journal& j, const Journal::FileStep& s)
+StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
 {
     const QString& there = s.kind == Journal::Step::Created ? s.name : s.to;
     struct stat st;
@@ -172,7 +163,7 @@ StepUndo CheckStep(const QString& folder, const Journal& j, const Journal::FileS
     }
     CheckPlainFile(folder, there, st);
     if (s.kind == Journal::Step::Created) {
-        if (j.sums && !AsTheSaveCreatedIt(folder, s))
+        if (!AsTheSaveCreatedIt(folder, s))
             ChangedSince(folder, there);
         return StepUndo::Remove;
     }
@@ -191,12 +182,11 @@ void RollBack(const QString& folder, const Journal& j, const QString& before)
     UndoFiles undo;
     std::vector<StepUndo> steps;
     try {
-        int torn = 0;
         for (quint32 n = 0; n < j.files.size(); ++n)
             if (j.files[n].touched)
-                OpenForUndo(folder, j, n, undo, torn);
+                OpenForUndo(folder, j, n, undo);
         for (const Journal::FileStep& s : j.steps)
-            steps.push_back(CheckStep(folder, j, s));
+            steps.push_back(CheckStep(folder, s));
     } catch (const RecordFileError& e) {
         throw RecordFileError(e.path, e.path.endsWith(kJournalName) ? e.message : before + e.message);
     }

@@ -71,17 +71,19 @@ void AddSteps(const QString& folder, const std::vector<FileStep>& steps, Journal
         const QString name = CheckedName(folder, s.path, StepFileName);
         switch (s.kind) {
         case FileStep::Kind::Create:
-            j.steps.push_back({Journal::Step::Created, name, {}, s.bytes.size(), Sum(s.bytes)});
+            j.steps.push_back({Journal::Step::Created, name, {}, s.bytes});
             break;
         case FileStep::Kind::Rename:
             CheckStepSource(folder, name);
-            j.steps.push_back({Journal::Step::Renamed, name, CheckedName(folder, s.to, StepFileName), 0, 0});
+            j.steps.push_back({Journal::Step::Renamed, name, CheckedName(folder, s.to, StepFileName), {}});
             break;
         case FileStep::Kind::Remove:
             CheckStepSource(folder, name);
-            j.steps.push_back({Journal::Step::Renamed, name, name + kDeletingSuffix, 0, 0});
+            j.steps.push_back({Journal::Step::Renamed, name, name + kDeletingSuffix, {}});
             break;
         }
+        if (!StepASaveTakes(j.steps.back()))
+            throw std::logic_error("a save takes a file step its roll-back would refuse");
     }
 }
 
@@ -190,7 +192,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         const qint64 oldLength = file.oldLength;
         const qint64 offset = qint64(w.k - 1) * w.file->recordLength();
         file.newLength = std::max(file.newLength, offset + w.file->recordLength());
-        journal.writes.push_back({it->second, offset, w.file->recordLength(), Sum(AsWritten(w))});
+        journal.writes.push_back({it->second, offset, AsWritten(w)});
         if (offset >= oldLength)
             continue;
         const QByteArray old = w.file->read(w.k).left(int(std::min<qint64>(w.file->recordLength(), oldLength - offset)));

@@ -50,17 +50,17 @@ QByteArray Forged(const std::vector<std::pair<QString, qint64>>& files, const st
         out << i.file << i.offset << i.bytes;
     out << quint32(images.size()); // each record written with new bytes of its own length
     for (const Image& i : images)
-        out << i.file << i.offset << qint32(i.bytes.size()) << Sum(QByteArray(i.bytes.size(), 'N'));
+        out << i.file << i.offset << QByteArray(i.bytes.size(), 'N');
     out << quint32(steps.size());
     for (const Step& s : steps)
-        out << s.kind << s.name << s.to << qint64(s.created.size()) << Sum(s.created);
+        out << s.kind << s.name << s.to << s.created;
     out << Sum(body);
     return body;
 }
 
 constexpr quint32 kRecordsOnly = 0x51424A31; // an older version: files and record images
 constexpr quint32 kWithSteps = 0x51424A32;   // an older version: with file steps
-constexpr quint32 kWithSums = 0x51424A33;    // with new lengths and sums
+constexpr quint32 kWithSums = 0x51424A33;    // with new lengths and the new bytes
 
 struct FileLengths {
     QString name;
@@ -88,7 +88,7 @@ QByteArray NoRecords(quint32 version, const std::vector<FileLengths>& files, con
         for (const Step& s : steps) {
             out << s.kind << s.name << s.to;
             if (version == kWithSums)
-                out << qint64(s.created.size()) << Sum(s.created);
+                out << s.created;
         }
     }
     out << Sum(body);

@@ -193,7 +193,9 @@ TEST_F(RecordCommit, TheRollBackTouchesOnlyFilesAsTheSaveLeftThem)
         {"a crash in the save and another in its roll-back",
          {{"a.Dat", "aaaaaAAAAA" + aAfter.mid(10)}, {"b.Dat", "xxxxYYyyzz"}},
          nullptr},
-        {"two records neither old nor new", {{"a.Dat", "AAAAAaaaaa" + aAfter.mid(10, 10) + "NNNNN"}}, "a.Dat"},
+        // Every byte the save's own, old or new: a state of the save or of its roll-back.
+        {"two records part old and part new", {{"a.Dat", "AAAAAaaaaa" + aAfter.mid(10, 10) + "NNNNN"}}, nullptr},
+        {"a record part old, part new and part neither", {{"a.Dat", "AAAaakaaaa" + aAfter.mid(10)}}, "a.Dat"},
         {"a backup copied in", {{"a.Dat", QByteArray(30, 'k')}}, "a.Dat"},
         {"a backup shorter than before the save", {{"b.Dat", "xxxx"}}, "b.Dat"},
         // A write cut short ends in the old bytes of its record, or ends the file: a whole record
