@@ -214,8 +214,20 @@ bool InstanceLock::acquire()
         // Only where nothing can be written is there no lock to be had; anywhere else the
         // lock file is in the way of it.
         const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
-        const bool unwritable = error == EROFS || ::access(folder.constData(), W_OK) != 0;
-        return refuse(unwritable ? Refusal::FolderUnwritable : Refusal::Failed, error);
+        if (error != EROFS && ::access(folder.constData(), W_OK) == 0)
+            return refuse(Refusal::Failed, error);
+        // A folder where no file can be made may still hold files that can be written: the
+        // folder itself is locked then, where it can be opened.
+        const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd < 0)
+            return refuse(Refusal::FolderUnwritable);
+        if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+            error = errno;
+            ::close(folderFd);
+            return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::FolderUnwritable);
+        }
+        fd_ = folderFd;
+        return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno;

@@ -68,14 +68,17 @@ void SetProgramStarter(ProgramStarter starter);
 // object or process, of any user, is refused. The lock is an advisory lock of the operating
 // system on the open lock file, so it is dropped with the process: whatever text a lock file
 // holds (empty, another host, a process long gone) never keeps a start out. The text only names
-// the holder, the process id and host, for whoever looks.
+// the holder, the process id and host, for whoever looks. In a folder where no lock file can be
+// made (one the user may not write to, whose files may still be writable), the folder itself
+// is locked.
 class InstanceLock {
 public:
     // Why the last acquire did not take the lock.
     enum class Refusal {
         None,             // it was taken (or never tried)
         HeldElsewhere,    // another program holds it
-        FolderUnwritable, // the folder is missing or cannot be written at all: no lock can be had
+        FolderUnwritable, // the folder is missing, on a read-only file system, or cannot even be
+                          // opened: no lock can be had
         Failed,           // anything else, with the system's reason in reason()
     };
 

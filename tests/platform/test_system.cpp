@@ -215,8 +215,9 @@ TEST(SystemInstanceAsUser, AnUnreadableLockFileIsMadeAnew)
     EXPECT_TRUE(second.heldElsewhere());
 }
 
-// Only a folder that cannot be written at all has no lock to give; anything else in the way of
-// the lock refuses it with the system's reason, on every try, and is left as it was.
+// Only a folder that is missing has no lock to give; a read-only one is locked itself; anything
+// else in the way of the lock refuses it with the system's reason, on every try, and is left
+// as it was.
 TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
 {
     SKIP_UNLESS_ORDINARY_USER();
@@ -224,7 +225,7 @@ TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
     struct Case {
         const char* what;
         QString folder;
-        InstanceLock::Refusal refusal;
+        InstanceLock::Refusal refusal; // None: the lock is taken
         QString reason;
     };
     const QString blocked = dir.filePath("blocked"), readOnly = dir.filePath("read-only");
@@ -234,14 +235,14 @@ TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
     const Case cases[] = {
         {"a folder of mode 000 in its place", blocked, InstanceLock::Refusal::Failed, "Permission denied"},
-        {"a read-only folder", readOnly, InstanceLock::Refusal::FolderUnwritable, ""},
+        {"a read-only folder", readOnly, InstanceLock::Refusal::None, ""},
         {"a missing folder", dir.filePath("missing"), InstanceLock::Refusal::FolderUnwritable, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int attempt = 0; attempt < 2; ++attempt) {
             InstanceLock lock("Quillby", c.folder);
-            EXPECT_FALSE(lock.acquire());
+            EXPECT_EQ(lock.acquire(), c.refusal == InstanceLock::Refusal::None);
             EXPECT_EQ(lock.refusal(), c.refusal);
             EXPECT_FALSE(lock.heldElsewhere());
             EXPECT_EQ(lock.reason(), c.reason);
