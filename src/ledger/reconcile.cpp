@@ -8,6 +8,7 @@
 #include "ledger/savetrans.h"
 #include "mainwindow/gridcolors.h"
 #include "platform/prompts.h"
+#include "platform/recordcommit.h"
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
@@ -401,6 +402,12 @@ void frmLedgr1024::cmdOKBankState_Click()
         }
         batch.CheckWritable();
         batch.Commit();
+    } catch (const vb::EarlierSaveUndone& e) {
+        // The marks were made on the register as the earlier save left it: the statement is
+        // listed again from the register as it is now.
+        ReportFileError(e.message);
+        OpenTransBankState();
+        return;
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);
         return;

@@ -127,8 +127,8 @@ JournalOutcome Recover(const QString& folder, const QString& before)
         throw RecordFileError(e.path, e.message + kNothingSaved);
     }
     RecordFile::RecountAll();
-    throw RecordFileError(folder, QStringLiteral("An earlier save that was not finished has been undone. Nothing "
-                                                 "was saved: check the entry and press again."));
+    throw EarlierSaveUndone(folder, QStringLiteral("An earlier save that was not finished has been undone. Nothing "
+                                                   "was saved: check the entry and press again."));
 }
 
 // Takes one file step; done is set once there is something to undo.

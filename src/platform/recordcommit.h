@@ -29,6 +29,12 @@ extern const QString kJournalName; // "Quillby.jnl"
 // The name ending of a file set aside to be removed once its save is over.
 extern const QString kDeletingSuffix; // ".deleting"
 
+// A save refused because it found, and undid, an earlier save's journal: the files are as
+// before that save again, and what the window shows from them may need to be read again.
+struct EarlierSaveUndone : RecordFileError {
+    using RecordFileError::RecordFileError;
+};
+
 // One record to write: record k of an open file.
 struct RecordWrite {
     RecordFile* file;
