@@ -511,3 +511,25 @@ TEST(ComboBoxWheel, ANotchIsAnArrowKeyThatKeyDownSees)
                 EXPECT_EQ(w.combo->Text(), QStringLiteral("Rent"));
             }
 }
+
+// With Ctrl or Shift held the wheel does not step a closed list, as on the desktop whose lists
+// take a plain notch as an arrow key: the notch is no key, so nothing is chosen and no Click runs.
+TEST(ComboBoxWheel, ANotchWithCtrlOrShiftHeldIsNoArrowKey)
+{
+    for (ComboBox::Style style : {ComboBox::DropdownCombo, ComboBox::DropdownList})
+        for (const auto& [name, held] : {std::pair{"Ctrl", Qt::ControlModifier}, std::pair{"Shift", Qt::ShiftModifier}}) {
+            SCOPED_TRACE(testing::Message() << "style " << int(style) << ", " << name << " held");
+            ListAndMemo w(style);
+            QList<int> codes;
+            QObject::connect(w.combo, &ComboBox::KeyDown, [&](int& code, int) { codes << code; });
+            ASSERT_TRUE(w.active());
+            w.combo->setListIndex(1);
+            w.clicks = 0;
+            w.combo->setFocus();
+            for (int notches : {1, -1, -1})
+                TurnWheel(w.combo, ComboPart(w.combo, QStyle::SC_ComboBoxArrow), notches, held);
+            EXPECT_EQ(w.combo->ListIndex(), 1);
+            EXPECT_EQ(w.clicks, 0);
+            EXPECT_TRUE(codes.isEmpty());
+        }
+}

@@ -80,6 +80,8 @@ TEST_F(BoxTypingLimit, WhatIsPastedGoesInAtTheCursorCutToTheRoomLeft)
         {"a text that repeats what is before the cursor", 6, "abab", 2, 2, "abX", "ababab", 4},
         {"over a selection", 6, "abcdef", 1, 5, "WXYZ0", "aWXYZf", 5},
         {"into a longer text the program set", 6, "123456789", 2, 2, "zz", "123456789", 2},
+        {"over all of a longer text the program set", 6, "123456789", 0, 9, "abcdefgh", "abcdef", 6},
+        {"over most of a longer text the program set", 6, "123456789", 0, 7, "abcdefg", "abcd89", 4},
     };
     const std::pair<const char*, std::function<void(vb::TextBox*)>> ways[] = {
         {"menu", MenuPaste}, {"keys", KeysPaste}, {"input method", Compose}};
@@ -92,7 +94,7 @@ TEST_F(BoxTypingLimit, WhatIsPastedGoesInAtTheCursorCutToTheRoomLeft)
             QGuiApplication::clipboard()->setText(c.pasted);
             const int changesBefore = changes;
             paste(box);
-            EXPECT_EQ(box->Text(), c.after);
+            EXPECT_EQ(box->Text().toStdString(), c.after.toStdString());
             EXPECT_EQ(box->cursorPosition(), c.cursorAfter);
             EXPECT_EQ(changes - changesBefore, c.after == c.start ? 0 : 1);
             // The paste is one step that undo takes back.
@@ -123,6 +125,34 @@ TEST_F(BoxTypingLimit, ARefusedKeyKeepsTheUndoSteps)
     EXPECT_EQ(box->Text(), "12345678");
     QTest::keySequence(box, QKeySequence::Undo);
     EXPECT_EQ(box->Text(), "123456789");
+}
+
+// A full box whose last character was selected from the right and pasted over, then undone and
+// redone: a key or a paste after that finds no room and leaves the text as it is.
+TEST_F(BoxTypingLimit, AfterARedoAFullBoxTakesNothingMore)
+{
+    const std::pair<const char*, std::function<void(vb::TextBox*)>> ways[] = {
+        {"a key", [](vb::TextBox* b) { QTest::keyClicks(b, "a"); }},
+        {"menu paste", MenuPaste},
+        {"keys paste", KeysPaste}};
+    for (const auto& [way, insert] : ways) {
+        SCOPED_TRACE(way);
+        box->setMaxLength(6);
+        box->setText("Rbbeee");
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QGuiApplication::clipboard()->setText("b");
+        QTest::keySequence(box, QKeySequence::Paste);
+        QTest::keySequence(box, QKeySequence::Undo);
+        QTest::keySequence(box, QKeySequence::Redo);
+        ASSERT_EQ(box->Text(), "Rbbeeb");
+
+        QGuiApplication::clipboard()->setText("Rb");
+        const int changesBefore = changes;
+        insert(box);
+        EXPECT_EQ(QString(box->Text()).replace(QChar(0), "<NUL>").toStdString(), "Rbbeeb");
+        EXPECT_EQ(changes - changesBefore, 0);
+    }
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include <QWidget>
 
 // Turns the wheel by `notches` (towards the user when positive) over the point `at` of
-// `widget`, which must be on show.
-inline void TurnWheel(QWidget* widget, QPoint at, int notches)
+// `widget`, which must be on show, with `modifiers` held.
+inline void TurnWheel(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* window = widget->window();
     const QPoint inWindow = widget->mapTo(window, at);
@@ -20,7 +20,7 @@ inline void TurnWheel(QWidget* widget, QPoint at, int notches)
     if (!under)
         under = window;
     QWheelEvent e(under->mapFrom(window, QPointF(inWindow)), widget->mapToGlobal(QPointF(at)), QPoint(),
-                  QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                  QPoint(0, -120 * notches), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     // As QTest does with keys: sendEvent() would take the mark of the window system off.
     QSpontaneKeyEvent::setSpontaneous(&e);
     qApp->notify(under, &e);
