@@ -290,8 +290,10 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 
 void ComboBox::wheelEvent(QWheelEvent* e)
 {
-    if (!hasFocus()) {
-        e->ignore(); // a list turned without the focus would change the choice unseen
+    // A list turned without the focus would change the choice unseen; a notch with Ctrl or
+    // Shift held is no arrow key, and goes on to the window.
+    if (!hasFocus() || (e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        e->ignore();
         return;
     }
     e->accept();

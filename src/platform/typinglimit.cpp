@@ -16,6 +16,19 @@ QString InsertedText(const QString& now, int selStart, int selLen, const QString
     return after.mid(selStart, afterCursor - selStart);
 }
 
+bool InsertsText(const QString& before, const QString& after)
+{
+    // What stays at the front and at the back; anything between them in `after` is new.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    return after.size() > head + tail;
+}
+
 QString PartThatFits(const QString& inserted, int limit, int length, int selLen)
 {
     if (limit <= 0)
@@ -37,8 +50,7 @@ QValidator::State TypingLimit::validate(QString& input, int& pos) const
 {
     // An undo leaves its step to redo, while an insertion drops the steps ahead: an undo may
     // bring back a longer text that the program had set.
-    if (byProgram || limit <= 0 || input.size() <= limit || input.size() <= m_before.size() ||
-        m_box->isRedoAvailable())
+    if (byProgram || limit <= 0 || input.size() <= limit || !InsertsText(m_before, input) || m_box->isRedoAvailable())
         return Acceptable;
     m_refused = Refused{input, pos};
     return Invalid;
@@ -46,6 +58,11 @@ QValidator::State TypingLimit::validate(QString& input, int& pos) const
 
 void TypingLimit::insertWhatFits()
 {
+    // An undo or redo can leave a selection that starts before the text (seen after a redo of
+    // a paste over a selection made backwards), which the next edit would apply to the wrong
+    // characters: it is dropped.
+    if (m_box->hasSelectedText() && m_box->selectionStart() < 0)
+        m_box->deselect();
     if (!m_refused)
         return;
     const Refused refused = *m_refused;

@@ -23,6 +23,10 @@ namespace vb {
 // `afterCursor` behind what it inserted; empty when `after` is no insertion there.
 QString InsertedText(const QString& now, int selStart, int selLen, const QString& after, int afterCursor);
 
+// Whether `after` holds characters that `before` did not: an insertion, or a replacement, as
+// against characters only taken away.
+bool InsertsText(const QString& before, const QString& after);
+
 // The part of `inserted` that fits a box of `limit` characters (0 = no limit) holding `length`
 // characters of which selLen are selected and will be replaced.
 QString PartThatFits(const QString& inserted, int limit, int length, int selLen);
