@@ -55,6 +55,16 @@ void KeepPaneAfterFailedSave(frmLedgr1024& w)
     w.flxgdBudTrans->show();
 }
 
+// A period mode moves the whole budget per period: its amount, and the description that names
+// it with the date in the date box.
+void ShowPeriodAmount(frmLedgr1024& w, bool removal)
+{
+    w.cmbamt[3]->setText(budget::PlainMoneyText(w.BudgetTotal));
+    const QString date = w.cmbDate[5]->Text();
+    w.txtBudTransDesc->setText(removal ? budget::PeriodRemovalDescription(w.BudgetTotal, w.PeriodName, date)
+                                       : budget::PeriodTransferDescription(w.BudgetTotal, w.PeriodName, date));
+}
+
 } // namespace
 
 void frmLedgr1024::connectBudgetTransferHandlers()
@@ -103,9 +113,8 @@ void frmLedgr1024::optMthlyTrans_Click()
     cmbBudTo->setText(QStringLiteral("Budget"));
     cmbBudFrom->setLocked(true);
     cmbBudTo->setLocked(true);
-    cmbamt[3]->setText(budget::PlainMoneyText(BudgetTotal));
     cmbamt[3]->setLocked(true);
-    txtBudTransDesc->setText(budget::PeriodTransferDescription(BudgetTotal, PeriodName, cmbDate[5]->Text()));
+    ShowPeriodAmount(*this, false);
 }
 
 void frmLedgr1024::optRemMonTransfer_Click()
@@ -126,9 +135,8 @@ void frmLedgr1024::optRemMonTransfer_Click()
     cmbBudFrom->setLocked(true);
     cmbBudTo->setListIndex(0);
     cmbBudTo->setLocked(true);
-    cmbamt[3]->setText(budget::PlainMoneyText(BudgetTotal));
     cmbamt[3]->setLocked(true);
-    txtBudTransDesc->setText(budget::PeriodRemovalDescription(BudgetTotal, PeriodName, cmbDate[5]->Text()));
+    ShowPeriodAmount(*this, true);
 }
 
 // ---- Source and target ------------------------------------------------------------------------
@@ -227,8 +235,12 @@ void frmLedgr1024::cmdTransBudget_Click()
             budget::MovePeriodAmounts(batch, BudgetFile, nums, removal);
             batch.Put(BudTransFile, budget::NewTransferSlot(BudTransFile), t);
         });
-        if (!saved)
+        if (!saved) {
+            // A budget that changed meanwhile (an earlier save undone) is shown to be checked.
+            if (BudgetTotal != t.Amount)
+                ShowPeriodAmount(*this, removal);
             return KeepPaneAfterFailedSave(*this);
+        }
         KeepBudTransSel = 0;
         Budget();
         OpenTransBudget();

@@ -1,5 +1,6 @@
 // Making budget transfers on the transfer pane: each mode with its record in
 // "trans Budget.Dat" and the balances it moves, the prompt for a short source, and the checks.
+#include "platform/recordcommit.h"
 #include "platform/recordfile.h"
 #include "support/windowfixture_budget.h"
 
@@ -264,4 +265,42 @@ TEST_F(BudgetTransfer, AFailedSaveKeepsThePaneAndTheRetrySavesOnce)
         prompts.clearLog();
     }
     EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(165), Money(900), Money(35)}));
+}
+
+// A period transfer laid out while an earlier save, whose undo had failed, still held a larger
+// budget in "Budget.Dat": the press that undoes that save saves nothing and lays the transfer
+// out again from the budget as it is now, and the next press saves that.
+TEST_F(BudgetTransfer, APeriodTransferAfterAnEarlierSaveIsUndoneIsWorkedOutAgain)
+{
+    vb::RecordFile budgetFile;
+    budgetFile.open(folder.file("Data/Budget.Dat"), rec::BudgetRecLen);
+    rec::BudgetRec food = rec::BudgetRec::decode(budgetFile.read(1));
+    food.BudAmount = "300";
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = folder.read("Data/" + vb::kJournalName);
+    });
+    vb::CommitRecords({{&budgetFile, 1, food.encode()}});
+    vb::SetCommitStageHook(nullptr);
+    folder.write("Data/" + vb::kJournalName, journal); // the save's undo failed: its journal stays
+    w->Budget();                                         // the window shows the budget as it was left
+
+    QTest::mouseClick(w->optMthlyTrans, Qt::LeftButton);
+    ASSERT_EQ(w->cmbamt[3]->Text(), "725");
+    w->cmbDate[5]->setText("03/01/2024");
+    clickTransfer();
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text,
+              "An earlier save that was not finished has been undone. Nothing was saved: check the entry and press again.");
+    EXPECT_EQ(transferCount(), 0);
+    EXPECT_EQ(w->cmbamt[3]->Text(), "525");
+    const QString desc = "Transfer " + Cur(525) + " to Budget for Monthly Period starting on 03/01/2024";
+    EXPECT_EQ(w->txtBudTransDesc->Text(), desc);
+
+    clickTransfer();
+    ASSERT_EQ(transferCount(), 1);
+    EXPECT_EQ(transfer(1).Amount, Money(525));
+    EXPECT_EQ(transfer(1).Description.trimmed(), desc);
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(140), Money(900), Money(35)}));
 }
