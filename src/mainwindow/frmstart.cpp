@@ -154,8 +154,8 @@ frmStart::Outcome frmStart::Form_Load()
         const QString lockFile = QDir::toNativeSeparators(m_lock->fileName());
         const QString reason = m_lock->reason();
         m_lock.reset();
-        vb::MsgBox(QStringLiteral("Could not lock the Data folder with \"%1\" (%2). Remove that file or make it "
-                                  "readable, then start Quillby again.").arg(lockFile, reason),
+        vb::MsgBox(QStringLiteral("Could not lock the Data folder with \"%1\" (%2). Make sure that file can be "
+                                  "made and opened (remove whatever is in its place), then start Quillby again.").arg(lockFile, reason),
                    vb::vbOKOnly + vb::vbCritical, vb::App::Title());
         return Outcome::LockFailed;
     }

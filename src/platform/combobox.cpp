@@ -331,6 +331,7 @@ void ComboBox::focusInEvent(QFocusEvent* e)
 
 void ComboBox::focusOutEvent(QFocusEvent* e)
 {
+    m_wheelTurn = 0; // part of a notch turned before does not count towards the next
     QComboBox::focusOutEvent(e);
     if (m_focus.focusOut(this, this, e) == FocusTracker::Raise)
         emit LostFocus();

@@ -1,7 +1,6 @@
 #include "platform/journalrollback.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -221,7 +220,7 @@ void RollBack(const QString& folder, const Journal& j, const QString& before)
     }
     if (!steps.empty())
         if (const int error = SyncFolder(folder))
-            NotUndone(folder, QFileInfo(folder).fileName(), error, before);
+            NotUndone(folder, QDir(folder).dirName(), error, before);
 }
 
 // Removes files a finished save set aside to be removed: only the names a save sets aside, and

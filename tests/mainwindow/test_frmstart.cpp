@@ -32,8 +32,8 @@ namespace {
 
 const QString AlreadyRunning = "Quillby is already running";
 const QString TooSmall = "Please make your screen resolution 800x600 or higher.";
-const QString CannotLock = "Could not lock the Data folder with \"%1\" (%2). Remove that file or make it readable, "
-                           "then start Quillby again.";
+const QString CannotLock = "Could not lock the Data folder with \"%1\" (%2). Make sure that file can be made and "
+                           "opened (remove whatever is in its place), then start Quillby again.";
 const QString Undone = "Quillby stopped in the middle of a save when it last ran. The unfinished save was undone.";
 
 class FrmStart : public ::testing::Test {
