@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <tuple>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,14 +153,25 @@ bool HoldsASave(const QByteArray& body, Journal& j)
     }
     if (!ReadImages(in, j, &Journal::File::oldLength, j.images) || !ReadImages(in, j, &Journal::File::newLength, j.writes))
         return false;
-    // A file grows only by the records written into it.
-    std::vector<qint64> reached;
-    for (const Journal::File& f : j.files)
-        reached.push_back(f.oldLength);
+    // A file grows only by the records written into it, one after another from its old end (a
+    // short tail leaves a gap of less than a record before the first).
+    std::vector<const Journal::Image*> past;
     for (const Journal::Image& w : j.writes) {
         if (w.bytes.isEmpty())
             return false;
-        reached[w.file] = std::max(reached[w.file], w.offset + w.bytes.size());
+        if (w.offset + w.bytes.size() > j.files[w.file].oldLength)
+            past.push_back(&w);
+    }
+    std::stable_sort(past.begin(), past.end(), [](const Journal::Image* a, const Journal::Image* b) {
+        return std::tie(a->file, a->offset) < std::tie(b->file, b->offset);
+    });
+    std::vector<qint64> reached;
+    for (const Journal::File& f : j.files)
+        reached.push_back(f.oldLength);
+    for (const Journal::Image* w : past) {
+        if (w->offset - reached[w->file] >= w->bytes.size())
+            return false;
+        reached[w->file] = std::max(reached[w->file], w->offset + w->bytes.size());
     }
     for (size_t n = 0; n < j.files.size(); ++n)
         if (reached[n] != j.files[n].newLength)

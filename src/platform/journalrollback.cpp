@@ -166,8 +166,11 @@ StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
             ChangedSince(folder, there);
         return StepUndo::Remove;
     }
-    // A file back under its old name already: the step was not taken, and the other is not its.
-    return EntryKind(LocalPath(folder, s.name)) == 0 ? StepUndo::MoveBack : StepUndo::Nothing;
+    // A file under the old name too was put there after the save (a backup copied back): which
+    // of the two the user wants is not the roll-back's to guess.
+    if (EntryKind(LocalPath(folder, s.name)) != 0)
+        ChangedSince(folder, s.name);
+    return StepUndo::MoveBack;
 }
 
 } // namespace

@@ -185,14 +185,39 @@ int InstanceLock::openLockFile(int& error) const
     // The reason stays the open's: a folder in the way cannot be unlinked, and that says less.
     if (fd < 0 && error == EACCES && ::unlink(path.constData()) == 0)
         fd = tryOpen(O_RDWR | O_CREAT | O_EXCL);
+    // A lock file that is also another name of a file elsewhere (a hard link) is not the
+    // program's to cut, write or open up: only that name goes, and the lock file is made anew.
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+        ::close(fd);
+        fd = ::unlink(path.constData()) == 0 ? tryOpen(O_RDWR | O_CREAT | O_EXCL) : -1;
+        if (fd < 0 && error == 0)
+            error = errno;
+    }
     if (fd < 0)
         return -1;
-    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) ||
+        (S_ISREG(st.st_mode) && st.st_nlink > 1)) {
         error = EINVAL; // replaced by some other node since it was looked at
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+int InstanceLock::OpenFolder() const
+{
+    return ::open(QFile::encodeName(QFileInfo(fileName_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Whether another program holds the lock on the folder itself; tried, and let go at once.
+bool InstanceLock::FolderHeld() const
+{
+    const int folderFd = OpenFolder();
+    if (folderFd < 0)
+        return false;
+    const bool held = ::flock(folderFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(folderFd); // closing lets go of a lock taken here
+    return held;
 }
 
 bool InstanceLock::refuse(Refusal refusal, int error)
@@ -218,7 +243,7 @@ bool InstanceLock::acquire()
             return refuse(Refusal::Failed, error);
         // A folder where no file can be made may still hold files that can be written: the
         // folder itself is locked then, where it can be opened.
-        const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int folderFd = OpenFolder();
         if (folderFd < 0)
             return refuse(Refusal::FolderUnwritable);
         if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
@@ -233,6 +258,10 @@ bool InstanceLock::acquire()
         error = errno;
         ::close(fd);
         return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, error);
+    }
+    if (FolderHeld()) { // by a program that found the folder read-only
+        ::close(fd);
+        return refuse(Refusal::HeldElsewhere);
     }
     fd_ = fd;
     struct stat st {};

@@ -102,6 +102,8 @@ private:
     // The open lock file, or -1 with the error number in `error`.
     int openLockFile(int& error) const;
     bool refuse(Refusal refusal, int error = 0);
+    int OpenFolder() const;
+    bool FolderHeld() const;
 
     QString fileName_;
     int fd_ = -1;
