@@ -288,4 +288,27 @@ TEST_F(JournalTrust, AJournalOfAnOlderVersionOrOfStepsNoSaveTakesIsRefused)
     }
 }
 
+// A save writes whole records from the old end on (a short tail's gap is less than a record):
+// no save leaves the bytes between a file's old length and the records it wrote unaccounted
+// for. A journal that names one write far past the end must not cut the file back over bytes
+// no record of the save covers.
+TEST_F(JournalTrust, AWritePastTheEndDoesNotLetTheRollBackCutBytesNoRecordCovered)
+{
+    const auto forged = [](const QString& name, qint64 oldLength, qint64 offset, const QByteArray& written) {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << kWithSums << quint32(1) << name << oldLength << offset + written.size();
+        out << quint32(0);                                   // no old bytes: nothing inside the old length
+        out << quint32(1) << quint32(0) << offset << written; // one byte written far past the old end
+        out << quint32(0);
+        out << Sum(body);
+        return body;
+    };
+    // The account list of 20 bytes, cut to nothing by a journal that never saw its bytes.
+    expectNotUsed([&] { root.write("Data/" + vb::kJournalName, forged("a.Dat", 0, 20, "N")); });
+    // Or cut to its first record.
+    expectNotUsed([&] { root.write("Data/" + vb::kJournalName, forged("a.Dat", 10, 1000, "N")); });
+}
+
 } // namespace

@@ -366,6 +366,35 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
     EXPECT_EQ(b.count(), 2);
 }
 
+// A crash while a register was set aside to be removed: the save is undone at the next start,
+// so the register comes back. When a file of its name was put there meanwhile (a backup copied
+// in to find the account's entries again), the register set aside is the newer one and the
+// only copy of what the save undid: it must be neither removed nor taken for a leftover.
+TEST_F(RecordCommit, ARegisterSetAsideIsNotRemovedWhenAFileOfItsNameWasPutBack)
+{
+    dir.write("trans A.Dat", QByteArray(20, 'r'));
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = dir.read(vb::kJournalName);
+    });
+    CommitRecords({{&a, 1, QByteArray(10, 'D')}}, {vb::FileStep::Removed(dir.file("trans A.Dat"))});
+    vb::SetCommitStageHook(nullptr);
+    // The crash: the journal on disk, the register still set aside.
+    dir.write(vb::kJournalName, journal);
+    dir.write("trans A.Dat.deleting", QByteArray(20, 'r'));
+    dir.write("a.Dat", QByteArray(10, 'D') + QByteArray(10, 'b'));
+    dir.write("trans A.Dat", QByteArray(10, 'o')); // an older backup of the register
+    try {
+        vb::RecoverJournal(dir.path());
+    } catch (const RecordFileError& e) {
+        EXPECT_TRUE(e.message.contains("trans A.Dat")) << e.message.toStdString();
+    }
+    EXPECT_EQ(dir.read("trans A.Dat.deleting") + dir.read("trans A.Dat"),
+              QByteArray(20, 'r') + QByteArray(10, 'o'))
+        << "the register the save set aside was removed";
+}
+
 using RecordCommitAsUser = RecordCommit;
 
 TEST_F(RecordCommitAsUser, AFailedSaveNeedsNoUndoForAFileItNeverWrote)
