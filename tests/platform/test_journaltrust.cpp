@@ -115,6 +115,22 @@ protected:
     QString data() const { return root.file("Data"); }
     QString journal() const { return root.file("Data/" + vb::kJournalName); }
 
+    // Bounds a child process as the start is bounded: a little time, and 512 MB of memory more
+    // than it has.
+    static void BoundTheChild()
+    {
+        alarm(20);
+        long pages = 0;
+        if (FILE* f = fopen("/proc/self/statm", "r")) {
+            if (fscanf(f, "%ld", &pages) != 1)
+                pages = 0;
+            fclose(f);
+        }
+        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+
     // Runs the start-up roll-back in a child process that may use little memory and time; the
     // message it refused with, or "" when it did not refuse.
     QString recoverInChild()
@@ -122,16 +138,7 @@ protected:
         const QString messageFile = root.file("message");
         const pid_t child = fork();
         if (child == 0) {
-            alarm(20);
-            long pages = 0;
-            if (FILE* f = fopen("/proc/self/statm", "r")) {
-                if (fscanf(f, "%ld", &pages) != 1)
-                    pages = 0;
-                fclose(f);
-            }
-            const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
-            const rlimit limit{room, room};
-            setrlimit(RLIMIT_AS, &limit);
+            BoundTheChild();
             try {
                 vb::RecoverJournal(data());
             } catch (const vb::RecordFileError& e) {
@@ -286,6 +293,74 @@ TEST_F(JournalTrust, AJournalOfAnOlderVersionOrOfStepsNoSaveTakesIsRefused)
         });
         EXPECT_TRUE(root.read("Data/trans A.Dat") == c.transA) << "the register was changed";
     }
+}
+
+// The longest journal any save can write (every file full of the longest records, each with its
+// old and new bytes) is read and checked within the start's bounds of memory and time.
+TEST_F(JournalTrust, TheLongestJournalASaveCanWriteIsReadWithinBoundsOfMemory)
+{
+    constexpr int kRecords = vb::RecordFile::MaxRecords, kLength = 606;
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        const qint64 length = qint64(kRecords) * kLength;
+        out << kWithSums << vb::journal::kMaxFiles;
+        for (quint32 f = 0; f < vb::journal::kMaxFiles; ++f)
+            out << QString("gone %1.Dat").arg(f) << length << length;
+        const QByteArray record(kLength, 'r');
+        for (int list = 0; list < 2; ++list) {
+            out << quint32(vb::journal::kMaxFiles * kRecords);
+            for (quint32 f = 0; f < vb::journal::kMaxFiles; ++f)
+                for (int k = 0; k < kRecords; ++k)
+                    out << f << qint64(k) * kLength << record;
+        }
+        out << quint32(0);
+        out << Sum(body);
+    }
+    root.write("Data/" + vb::kJournalName, body);
+    body = QByteArray();
+    // The files it names are gone: it undoes nothing. Run with the start's bounds: 0 when it
+    // went through, 1 when it refused, 2 when it failed in any other way.
+    const pid_t child = fork();
+    if (child == 0) {
+        BoundTheChild();
+        try {
+            vb::RecoverJournal(data());
+        } catch (const vb::RecordFileError&) {
+            _exit(1);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the roll-back hung or was killed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the roll-back failed (2: it ran out of memory)";
+}
+
+// A save writes whole records from the old end on (a short tail's gap is less than a record):
+// no save leaves the bytes between a file's old length and the records it wrote unaccounted
+// for. A journal that names one write far past the end must not cut the file back over bytes
+// no record of the save covers.
+TEST_F(JournalTrust, AWritePastTheEndDoesNotLetTheRollBackCutBytesNoRecordCovered)
+{
+    const auto forged = [](const QString& name, qint64 oldLength, qint64 offset, const QByteArray& written) {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << kWithSums << quint32(1) << name << oldLength << offset + written.size();
+        out << quint32(0);                                   // no old bytes: nothing inside the old length
+        out << quint32(1) << quint32(0) << offset << written; // one byte written far past the old end
+        out << quint32(0);
+        out << Sum(body);
+        return body;
+    };
+    // The account list of 20 bytes, cut to nothing by a journal that never saw its bytes.
+    expectNotUsed([&] { root.write("Data/" + vb::kJournalName, forged("a.Dat", 0, 20, "N")); });
+    // Or cut to its first record.
+    expectNotUsed([&] { root.write("Data/" + vb::kJournalName, forged("a.Dat", 10, 1000, "N")); });
 }
 
 } // namespace

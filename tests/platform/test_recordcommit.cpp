@@ -366,6 +366,64 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
     EXPECT_EQ(b.count(), 2);
 }
 
+// A crash while a register was set aside to be removed: the save is undone at the next start,
+// so the register comes back. When a file of its name was put there meanwhile (a backup copied
+// in to find the account's entries again), the register set aside is the newer one and the
+// only copy of what the save undid: it must be neither removed nor taken for a leftover.
+TEST_F(RecordCommit, ARegisterSetAsideIsNotRemovedWhenAFileOfItsNameWasPutBack)
+{
+    dir.write("trans A.Dat", QByteArray(20, 'r'));
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = dir.read(vb::kJournalName);
+    });
+    CommitRecords({{&a, 1, QByteArray(10, 'D')}}, {vb::FileStep::Removed(dir.file("trans A.Dat"))});
+    vb::SetCommitStageHook(nullptr);
+    // The crash: the journal on disk, the register still set aside.
+    dir.write(vb::kJournalName, journal);
+    dir.write("trans A.Dat.deleting", QByteArray(20, 'r'));
+    dir.write("a.Dat", QByteArray(10, 'D') + QByteArray(10, 'b'));
+    dir.write("trans A.Dat", QByteArray(10, 'o')); // an older backup of the register
+    try {
+        vb::RecoverJournal(dir.path());
+    } catch (const RecordFileError& e) {
+        EXPECT_TRUE(e.message.contains("trans A.Dat")) << e.message.toStdString();
+    }
+    EXPECT_EQ(dir.read("trans A.Dat.deleting") + dir.read("trans A.Dat"),
+              QByteArray(20, 'r') + QByteArray(10, 'o'))
+        << "the register the save set aside was removed";
+}
+
+// A record written on its own (a payee added, the register's view start) meets the same checks
+// a save's records do: a file replaced at its path since it was opened (a backup put in its
+// place) or with another name is refused, never written where nobody will read it again.
+TEST_F(RecordCommit, ARecordWrittenOnItsOwnIsRefusedLikeASavesForAReplacedOrLinkedFile)
+{
+    const auto refusedOrAtItsPath = [&](const char* what) {
+        SCOPED_TRACE(what);
+        try {
+            vb::WriteOneRecord(a, 2, QByteArray(10, 'B'));
+        } catch (const RecordFileError& e) {
+            EXPECT_TRUE(e.message.startsWith("Could not write \"a.Dat\"")) << e.message.toStdString();
+            return;
+        }
+        EXPECT_EQ(dir.read("a.Dat").mid(10, 10), QByteArray(10, 'B')) << "the record went to a file no longer there";
+    };
+    dir.write("backup", QByteArray(10, 'k') + QByteArray(10, 'l'));
+    ASSERT_TRUE(::rename(QFile::encodeName(dir.file("backup")).constData(), QFile::encodeName(dir.file("a.Dat")).constData()) == 0);
+    refusedOrAtItsPath("replaced");
+
+    a.open(dir.file("a.Dat"), 10);
+    ASSERT_EQ(::link(QFile::encodeName(dir.file("a.Dat")).constData(), QFile::encodeName(dir.file("a2")).constData()), 0);
+    try {
+        vb::WriteOneRecord(a, 2, QByteArray(10, 'B'));
+        ADD_FAILURE() << "a file with another name was written on its own, and refused in a save";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"a.Dat\": the file has more than one link.");
+    }
+}
+
 using RecordCommitAsUser = RecordCommit;
 
 TEST_F(RecordCommitAsUser, AFailedSaveNeedsNoUndoForAFileItNeverWrote)

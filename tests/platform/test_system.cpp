@@ -160,6 +160,34 @@ TEST(SystemInstance, NoLeftoverLockFileKeepsAStartOut)
     }
 }
 
+// A lock file that is another name of a file elsewhere (a hard link, as a snapshot of the folder
+// made with links leaves, or anyone who can write the folder can make) is not the program's to
+// cut, write or open up to other users: taking the lock changes nothing of that file.
+TEST(SystemInstance, ALockFileWithAnotherNameLeavesThatFileAsItWas)
+{
+    QTemporaryDir dir, outside;
+    const QString precious = outside.filePath("precious");
+    {
+        QFile f(precious);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(precious).constData(), 0600), 0);
+    InstanceLock lock("Quillby", dir.path());
+    ASSERT_EQ(::link(QFile::encodeName(precious).constData(), QFile::encodeName(lock.fileName()).constData()), 0);
+
+    const bool taken = lock.acquire();
+    InstanceLock second("Quillby", dir.path());
+    EXPECT_FALSE(taken && second.acquire()) << "both programs run";
+
+    QFile f(precious);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "keep me");
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(precious).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file was opened up to every user";
+}
+
 // A lock is judged by whether a live process holds it, never by the text in its file.
 TEST(SystemInstance, ALiveProcessHoldingTheLockRefusesTheStartUntilItEnds)
 {
@@ -274,6 +302,24 @@ TEST(SystemInstanceAsUser, AFolderWhoseFilesCanBeWrittenKeepsASecondProgramOut)
     const bool firstStarts = starts(first);
     EXPECT_FALSE(firstStarts && starts(second)) << "both programs run, and both can write \"BankAcctName.Dat\"";
     ::chmod(QFile::encodeName(data).constData(), 0755);
+}
+
+// A program that found the folder read-only locks the folder itself; one that can make files
+// there (another user with more rights, or the same after the folder was made writable again)
+// must still find the Data folder held, not take a lock of its own beside it.
+TEST(SystemInstanceAsUser, AFolderLockedWhileReadOnlyKeepsOutAProgramThatCanWriteIt)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    QTemporaryDir dir;
+    const QString data = dir.filePath("Data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0555), 0);
+    InstanceLock first("Quillby", data);
+    ASSERT_TRUE(first.acquire());
+    ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0755), 0);
+    InstanceLock second("Quillby", data);
+    EXPECT_FALSE(second.acquire()) << "two programs run on one Data folder";
+    EXPECT_TRUE(second.heldElsewhere());
 }
 
 namespace {
