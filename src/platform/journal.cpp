@@ -25,7 +25,6 @@ constexpr quint32 kMagic = 0x51424A33; // "QBJ3"
 // old and new, of the longest record of the program (a budget category), and its file steps.
 constexpr int kLongestRecord = 606;
 constexpr qint64 kMaxNameBytes = 4 + 2 * 255;
-constexpr qint64 kMaxRecordsInSave = qint64(kMaxFiles) * RecordFile::MaxRecords;
 constexpr qint64 kMaxJournalBytes = 16 + kMaxFiles * (kMaxNameBytes + 16) +
                                     2 * kMaxRecordsInSave * (4 + 8 + 4 + kLongestRecord) +
                                     kMaxSteps * (1 + 2 * kMaxNameBytes + 4 + kLongestRecord) + 8;
@@ -197,7 +196,7 @@ Decoded Decode(const QByteArray& bytes, Journal& j)
 {
     if (bytes.size() < 16)
         return Decoded::CutShort;
-    const QByteArray body = bytes.left(bytes.size() - 8);
+    const QByteArray body = QByteArray::fromRawData(bytes.constData(), bytes.size() - 8); // no copy
     QDataStream sum(bytes.right(8));
     quint64 stored = 0;
     sum >> stored;

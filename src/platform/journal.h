@@ -19,6 +19,10 @@ extern const QString kNothingSaved; // " Nothing was saved."
 // What a real save can hold.
 constexpr quint32 kMaxFiles = 8;
 constexpr quint32 kMaxSteps = 8;
+// The most records one save writes: every record of one full file (a rename's payees, a
+// statement's entries, a period transfer's categories) and as many again for the rest, so
+// that the journal, and the memory that reading it takes, stay bounded.
+constexpr qint64 kMaxRecordsInSave = 2 * qint64(RecordFile::MaxRecords);
 
 // What a journal holds: the old and new length of each file, the old and the new bytes of each
 // record the save writes, and the file steps in the order they are taken (with what a created

@@ -103,7 +103,13 @@ JournalOutcome Recover(const QString& folder, const QString& before)
         return JournalOutcome::None;
     }
     Journal journal;
-    const Decoded decoded = Decode(bytes, journal);
+    Decoded decoded = Decoded::NotASave;
+    try {
+        decoded = Decode(bytes, journal);
+    } catch (const std::bad_alloc&) {
+        Untrusted(folder, QStringLiteral("there is not enough memory to read it"));
+    }
+    bytes = QByteArray();
     if (decoded == Decoded::NotASave)
         Untrusted(folder, QStringLiteral("it holds what no save of Quillby writes"));
     const bool whole = decoded == Decoded::Whole;
@@ -198,8 +204,8 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         const QByteArray old = w.file->read(w.k).left(int(std::min<qint64>(w.file->recordLength(), oldLength - offset)));
         journal.images.push_back({it->second, offset, old});
     }
-    if (journal.files.size() > kMaxFiles)
-        throw std::logic_error("too many files in one save");
+    if (journal.files.size() > kMaxFiles || qint64(writes.size()) > kMaxRecordsInSave)
+        throw std::logic_error("too many files or records in one save");
     AddSteps(folder, steps, journal);
 
     WriteJournal(folder, journal);
@@ -270,6 +276,7 @@ void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes)
     const QString folder = QFileInfo(file.path()).absolutePath();
     if (EntryKind(LocalPath(folder, kJournalName)) != 0)
         UndoEarlierSave(folder);
+    file.checkWritable(); // as a save checks its files: still the file at its path, of one name
     file.write(k, bytes);
 }
 

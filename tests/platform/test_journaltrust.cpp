@@ -308,12 +308,12 @@ TEST_F(JournalTrust, TheLongestJournalASaveCanWriteIsReadWithinBoundsOfMemory)
         out << kWithSums << vb::journal::kMaxFiles;
         for (quint32 f = 0; f < vb::journal::kMaxFiles; ++f)
             out << QString("gone %1.Dat").arg(f) << length << length;
+        // As many records as a save writes at most, filling the files one after another.
         const QByteArray record(kLength, 'r');
         for (int list = 0; list < 2; ++list) {
-            out << quint32(vb::journal::kMaxFiles * kRecords);
-            for (quint32 f = 0; f < vb::journal::kMaxFiles; ++f)
-                for (int k = 0; k < kRecords; ++k)
-                    out << f << qint64(k) * kLength << record;
+            out << quint32(vb::journal::kMaxRecordsInSave);
+            for (qint64 n = 0; n < vb::journal::kMaxRecordsInSave; ++n)
+                out << quint32(n / kRecords) << qint64(n % kRecords) * kLength << record;
         }
         out << quint32(0);
         out << Sum(body);
