@@ -115,23 +115,33 @@ JournalOutcome Recover(const QString& folder, const QString& before)
     const bool whole = decoded == Decoded::Whole;
     if (whole)
         RollBack(folder, journal, before);
-    if (const int error = RemoveJournal(folder))
-        Fail(QDir(folder).filePath(kJournalName), error, QString());
+    if (const int error = RemoveJournal(folder)) {
+        if (!whole)
+            Fail(QDir(folder).filePath(kJournalName), error, QString());
+        throw RecordFileError(QDir(folder).filePath(kJournalName),
+                              before + QStringLiteral("The unfinished save was undone, but the journal \"%1\" could "
+                                                      "not be removed (%2). Make sure the Data folder can be written.")
+                                           .arg(kJournalName, SystemReason(error)));
+    }
     RemoveSetAside(folder);
     return whole ? JournalOutcome::RolledBack : JournalOutcome::Discarded;
 }
 
 // Undoes the journal of an earlier save that could not be undone when it failed. Nothing is
-// saved after it, even when it succeeds: what the caller worked out came from the files as that
-// save left them.
-[[noreturn]] void UndoEarlierSave(const QString& folder)
+// saved after an undo, even one that succeeds: what the caller worked out came from the files
+// as that save left them. A journal cut short, which touched no file, is only removed.
+void UndoEarlierSave(const QString& folder)
 {
+    JournalOutcome outcome = JournalOutcome::None;
     try {
-        Recover(folder, QStringLiteral("An earlier save was not finished. "));
+        outcome = Recover(folder, QStringLiteral("An earlier save was not finished. "));
     } catch (const RecordFileError& e) {
         RecordFile::RecountAll();
         throw RecordFileError(e.path, e.message + kNothingSaved);
     }
+    // A journal cut short was written before any data file: nothing changed, nothing to redo.
+    if (outcome != JournalOutcome::RolledBack)
+        return;
     RecordFile::RecountAll();
     throw EarlierSaveUndone(folder, QStringLiteral("An earlier save that was not finished has been undone. Nothing "
                                                    "was saved: check the entry and press again."));

@@ -284,6 +284,11 @@ TEST_F(RecordCommit, AJournalCutShortIsRemovedAndTouchesNothing)
         EXPECT_FALSE(journalExists());
         EXPECT_EQ(files(), after);
     }
+    // Found by a save, it touched nothing the save worked from: the save goes ahead.
+    dir.write(vb::kJournalName, journal.left(5));
+    CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
+    EXPECT_EQ(dir.read("a.Dat").left(10), QByteArray(10, 'Q'));
+    EXPECT_FALSE(journalExists());
 }
 
 TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
