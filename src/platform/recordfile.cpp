@@ -132,31 +132,31 @@ void RecordFile::open(const QString& path, int recordLength, Missing missing)
     recLen_ = recordLength;
     const QString name = QFileInfo(path).fileName();
     const QByteArray local = LocalPath(path);
-    struct stat entry;
-    const bool exists = ::lstat(local.constData(), &entry) == 0;
+    struct stat st;
+    const bool exists = ::lstat(local.constData(), &st) == 0;
     if (!exists && missing == Missing::Refuse)
         throw RecordFileError(path, QStringLiteral("The file \"%1\" is missing.").arg(name));
     // A data file is a regular file of the Data folder: no link is followed (nor made through),
     // and a pipe or device in its place is refused without waiting on it.
+    const auto notRegular = [&] {
+        return RecordFileError(path, QStringLiteral("Could not open \"%1\": it is not a regular file.").arg(name));
+    };
     int fd = ::open(local.constData(), O_RDWR | kOpenFlags | (exists ? 0 : O_CREAT | O_EXCL), 0666);
-    int error = fd < 0 ? errno : 0;
-    if (fd < 0 && exists && error != ELOOP) {
+    int readOnlyError = 0;
+    if (fd < 0 && exists && errno != ELOOP) {
+        readOnlyError = errno;
         fd = ::open(local.constData(), O_RDONLY | kOpenFlags);
-        readOnlyError_ = error;
-        error = fd < 0 ? errno : 0;
     }
-    struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) != 0)
-        error = errno;
-    const bool regular = error == 0 ? S_ISREG(st.st_mode) : error != ELOOP;
-    if (error != 0 || !regular) {
-        if (fd >= 0)
-            ::close(fd);
-        readOnlyError_ = 0;
-        if (!regular)
-            throw RecordFileError(path, QStringLiteral("Could not open \"%1\": it is not a regular file.").arg(name));
-        throw RecordFileError(path, QStringLiteral("Could not open \"%1\" (%2).").arg(name, SystemReason(error)));
+    if (fd < 0) {
+        if (errno == ELOOP)
+            throw notRegular();
+        throw RecordFileError(path, QStringLiteral("Could not open \"%1\" (%2).").arg(name, SystemReason(errno)));
     }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw notRegular();
+    }
+    readOnlyError_ = readOnlyError;
     fd_ = fd;
     writable_ = readOnlyError_ == 0;
     count_ = CountFor(qint64(st.st_size), recLen_);

@@ -288,14 +288,14 @@ TEST_F(BudgetTransfer, APeriodTransferAfterAnEarlierSaveIsUndoneIsWorkedOutAgain
 
     QTest::mouseClick(w->optMthlyTrans, Qt::LeftButton);
     ASSERT_EQ(w->cmbamt[3]->Text(), "725");
-    w->cmbDate[5]->setText("03/01/2024");
+    const QString date = w->cmbDate[5]->Text(); // the mode starts on today's date
     clickTransfer();
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
     EXPECT_EQ(prompts.msgBoxes()[0].request.text,
               "An earlier save that was not finished has been undone. Nothing was saved: check the entry and press again.");
     EXPECT_EQ(transferCount(), 0);
     EXPECT_EQ(w->cmbamt[3]->Text(), "525");
-    const QString desc = "Transfer " + Cur(525) + " to Budget for Monthly Period starting on 03/01/2024";
+    const QString desc = "Transfer " + Cur(525) + " to Budget for Monthly Period starting on " + date;
     EXPECT_EQ(w->txtBudTransDesc->Text(), desc);
 
     clickTransfer();
