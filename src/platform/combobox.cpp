@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QInputMethodEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <utility>
@@ -286,6 +287,16 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     DeliverKey(e, v, [this](QKeyEvent* k) { QComboBox::keyPressEvent(k); });
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (m_locked && !e->commitString().isEmpty()) {
+        e->accept(); // a locked box takes no typing
+        return;
+    }
+    DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
+                  [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -171,6 +172,27 @@ KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& ke
         }
     }
     return v;
+}
+
+void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPress,
+                   const std::function<void(QInputMethodEvent*)>& deliver)
+{
+    QString kept;
+    for (const QChar c : e->commitString()) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            continue;
+        int ascii = AnsiCodeOf(c);
+        keyPress(ascii);
+        if (ascii >= 32)
+            kept += ascii == AnsiCodeOf(c) ? c : CharOfAnsi(ascii & 0xFF);
+    }
+    if (kept == e->commitString()) {
+        deliver(e);
+        return;
+    }
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+    deliver(&filtered);
 }
 
 void DeliverKey(QKeyEvent* e, const KeyVerdict& v,
@@ -478,6 +500,12 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         *e, [this](int& code, int shift) { emit KeyDown(code, shift); },
         [this](int& ascii) { emit KeyPress(ascii); });
     DeliverKey(e, v, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); });
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
+                  [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
 }
 
 void TextBox::focusInEvent(QFocusEvent* e)

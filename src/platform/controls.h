@@ -19,6 +19,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QInputMethodEvent;
 class QKeyEvent;
 class QTimer;
 
@@ -54,6 +55,11 @@ struct KeyVerdict {
 // code acts as that key.
 KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& keyDown,
                     const std::function<void(int&)>& keyPress);
+// What an input method puts in (its commit string) reaches a control as the system's typed
+// characters do: each printable one through keyPress, which may change or drop it. Calls
+// deliver with the event holding what is left.
+void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPress,
+                   const std::function<void(QInputMethodEvent*)>& deliver);
 // Hands the key (or its replacement) to `deliver`, the control's base handler, when the
 // verdict lets it through.
 void DeliverKey(QKeyEvent* e, const KeyVerdict& v,
@@ -163,6 +169,7 @@ protected:
     bool event(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool focusNextPrevChild(bool next) override;

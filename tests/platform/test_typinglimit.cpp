@@ -1,5 +1,6 @@
 // A text box's limit on what the user pastes, composes and types: in at the cursor, cut to the
 // room left, by keys and by the box's own menu, and the undo steps kept.
+#include "platform/combobox.h"
 #include "platform/controls.h"
 
 #include <QAction>
@@ -153,6 +154,32 @@ TEST_F(BoxTypingLimit, AfterARedoAFullBoxTakesNothingMore)
         EXPECT_EQ(QString(box->Text()).replace(QChar(0), "<NUL>").toStdString(), "Rbbeeb");
         EXPECT_EQ(changes - changesBefore, 0);
     }
+}
+
+// What an input method commits reaches a box's KeyPress character by character, as typed keys
+// do: a filter that drops digits and turns letters upper case holds for it too, in a text box
+// and in an editable list.
+TEST_F(BoxTypingLimit, WhatAnInputMethodCommitsGoesThroughKeyPress)
+{
+    auto* combo = new vb::ComboBox(&window, vb::ComboBox::DropdownCombo);
+    combo->setGeometry(10, 45, 200, 25);
+    combo->show();
+    const auto filter = [](int& ascii) {
+        if (ascii >= '0' && ascii <= '9')
+            ascii = 0;
+        else if (ascii >= 'a' && ascii <= 'z')
+            ascii -= 32;
+    };
+    QObject::connect(box, &vb::TextBox::KeyPress, filter);
+    QObject::connect(combo, &vb::ComboBox::KeyPress, filter);
+    for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(combo)}) {
+        target->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString("a1b2");
+        QApplication::sendEvent(target, &commit);
+    }
+    EXPECT_EQ(box->Text(), "AB");
+    EXPECT_EQ(combo->Text(), "AB");
 }
 
 } // namespace
