@@ -21,9 +21,9 @@ bool RunBudgetBatch(frmLedgr1024& w, const std::function<void(ledger::SaveBatch&
                                   "Nothing was changed."),
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Budget"));
     } catch (const vb::EarlierSaveUndone& e) {
-        // The budget shown was read from the files as that save left them.
+        // What the window shows was read from the files as that save left them.
         w.ReportFileError(e.message);
-        w.Budget();
+        w.ReadAgainFromFiles();
     } catch (const vb::RecordFileError& e) {
         w.ReportFileError(e.message);
     }

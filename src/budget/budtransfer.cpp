@@ -139,6 +139,12 @@ void frmLedgr1024::optRemMonTransfer_Click()
     ShowPeriodAmount(*this, true);
 }
 
+void frmLedgr1024::ShowPeriodTransferAmount()
+{
+    if (!pictransaction[8]->isHidden() && (optMthlyTrans->isChecked() || optRemMonTransfer->isChecked()))
+        ShowPeriodAmount(*this, optRemMonTransfer->isChecked());
+}
+
 // ---- Source and target ------------------------------------------------------------------------
 
 void frmLedgr1024::MarkCashLabels(bool marked)
@@ -235,12 +241,8 @@ void frmLedgr1024::cmdTransBudget_Click()
             budget::MovePeriodAmounts(batch, BudgetFile, nums, removal);
             batch.Put(BudTransFile, budget::NewTransferSlot(BudTransFile), t);
         });
-        if (!saved) {
-            // A budget that changed meanwhile (an earlier save undone) is shown to be checked.
-            if (BudgetTotal != t.Amount)
-                ShowPeriodAmount(*this, removal);
+        if (!saved)
             return KeepPaneAfterFailedSave(*this);
-        }
         KeepBudTransSel = 0;
         Budget();
         OpenTransBudget();

@@ -9,6 +9,7 @@
 #include "ledger/savetrans.h"
 #include "platform/controlevents.h"
 #include "platform/controls.h"
+#include "platform/recordcommit.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/vbstrings.h"
@@ -289,7 +290,9 @@ bool frmLedgr1024::AccountOpDone(const std::function<void()>& op)
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);
     }
-    OpenTransPayeeFiles();
+    // Files a failed save could not put back are read again only once it is undone.
+    if (!vb::UnfinishedSaveLeft())
+        OpenTransPayeeFiles();
     return false;
 }
 

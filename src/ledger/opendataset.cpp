@@ -29,19 +29,19 @@ bool frmLedgr1024::FileExists(const QString& path) const
     return vb::FileExists(path);
 }
 
-// Errors of the write reach the caller, which reports them where its operation started.
+// Errors of the write reach the caller, which reports them where its operation started. Only
+// the view start changes in the record as the file holds it: the window's other figures of the
+// account may be older than the file.
 void frmLedgr1024::WritesBank()
 {
     if (CurBankNum < 1 || CurBankNum > BankFile.count())
         return;
-    tBank.BankNum = CurBankNum;
-    tBank.BankName = CurBankName;
-    tBank.BankType = CurBankType;
-    tBank.BankBalance = CurBankBalance;
-    tBank.LastCheckNum = CurLastCheckNum;
-    tBank.StartDate = CurStartDate;
-    tBank.StartRec = CurStartRec;
-    vb::PutOneRecord(BankFile, CurBankNum, tBank);
+    rec::BankRec stored = BankFile.get<rec::BankRec>(CurBankNum);
+    stored.StartDate = CurStartDate;
+    stored.StartRec = CurStartRec;
+    vb::PutOneRecord(BankFile, CurBankNum, stored);
+    tBank.StartDate = stored.StartDate;
+    tBank.StartRec = stored.StartRec;
 }
 
 void frmLedgr1024::PaintGridBlock(FlexGrid* grid, int row1, int row2, int col1, int col2, const QColor& back)
@@ -183,14 +183,7 @@ void frmLedgr1024::MoveViewStartTo(int recNum)
     CurStartRec = int16_t(recNum);
     tTrans = TransFile.get<rec::TransRec>(recNum);
     CurStartDate = tTrans.Date.trimmed();
-    if (CurBankNum < 1 || CurBankNum > BankFile.count())
-        return;
-    rec::BankRec stored = BankFile.get<rec::BankRec>(CurBankNum);
-    stored.StartDate = CurStartDate;
-    stored.StartRec = CurStartRec;
-    vb::PutOneRecord(BankFile, CurBankNum, stored);
-    tBank.StartDate = CurStartDate;
-    tBank.StartRec = CurStartRec;
+    WritesBank();
 }
 
 void frmLedgr1024::OpenTransPayeeFiles()

@@ -404,9 +404,9 @@ void frmLedgr1024::cmdOKBankState_Click()
         batch.Commit();
     } catch (const vb::EarlierSaveUndone& e) {
         // The marks were made on the register as the earlier save left it: the statement is
-        // listed again from the register as it is now.
+        // listed again from the register as it is now, with the figures typed kept.
         ReportFileError(e.message);
-        OpenTransBankState();
+        ReadAgainFromFiles();
         return;
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);

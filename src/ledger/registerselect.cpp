@@ -217,11 +217,9 @@ void frmLedgr1024::cmdviewdate_Click()
     }
 
     if (startChanged) {
-        const rec::BankRec oldBank = tBank;
         try {
             WritesBank();
         } catch (const vb::RecordFileError& e) {
-            tBank = oldBank;
             CurStartRec = oldStartRec;
             CurStartDate = oldStartDate;
             ReportFileError(e.message);

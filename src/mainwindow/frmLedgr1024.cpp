@@ -120,6 +120,7 @@ frmLedgr1024::frmLedgr1024(QWidget* parent)
     bindControls();
     Move(0, 0, 15195, 10530);
     connectHandlers();
+    watchForUnfinishedSave();
 }
 
 frmLedgr1024::~frmLedgr1024() = default;

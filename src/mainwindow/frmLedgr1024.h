@@ -241,7 +241,7 @@ public:
 
     // ---- Data set, accounts and register ---------------------------------------------------------
     bool FileExists(const QString& path) const;
-    void WritesBank();
+    void WritesBank(); // the current account's view start, into its record as the file holds it
     void Myaccts();
     void initial();
     void OpenTransPayeeFiles();
@@ -408,6 +408,17 @@ public:
     // Tells the user that a data file could not be read or written (a RecordFileError).
     void ReportFileError(const QString& message);
 
+    // mainwindow/unfinishedsave.cpp: a save that failed and could not be undone is undone at the
+    // user's next action in the window, before any pane reads or checks records. False, after
+    // saying why, when it fails again: the action is then dropped.
+    bool UndoUnfinishedSaveFirst();
+    // Everything the window shows from the files, read again after an undo, with what the user
+    // typed or chose in the boxes and lists kept.
+    void ReadAgainFromFiles();
+    // budget/budtransfer.cpp: a period transfer's amount and description, from the budget as it
+    // is now, when a period mode is on.
+    void ShowPeriodTransferAmount();
+
     // ---- Menus, hover menus, Help menu and zoom -----------------------------------------------
     // mainwindow/menus.cpp: the Accounts and Budget menu items, one member function per item
     void cmdAcctsA_Click(int Index);
@@ -513,6 +524,7 @@ private:
     void connectEntryHandlers();      // ledger/entersave.cpp
     void connectRegisterHandlers();   // ledger/registerselect.cpp
     void connectSearchHandlers();     // reports/searchform.cpp
+    void watchForUnfinishedSave();    // mainwindow/unfinishedsave.cpp
 
     // ---- Private helpers, by the file that defines them -----------------------------------------
     // mainwindow/panes.cpp, fontsgrids.cpp

@@ -35,6 +35,20 @@ void AtStage(CommitStage stage)
         StageHook()(stage);
 }
 
+// The folder whose journal a failed save or undo of this run left behind, empty when none.
+QString& UnfinishedSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// After a save or an undo failed: whether its journal is still there to be undone.
+void NoteJournalLeft(const QString& folder)
+{
+    if (EntryKind(LocalPath(folder, kJournalName)) != 0)
+        UnfinishedSaveFolder() = folder;
+}
+
 // The name of a file of the save within the folder, of the kind the roll-back accepts.
 QString CheckedName(const QString& folder, const QString& path, bool (*accepted)(const QString&))
 {
@@ -137,8 +151,10 @@ void UndoEarlierSave(const QString& folder)
         outcome = Recover(folder, QStringLiteral("An earlier save was not finished. "));
     } catch (const RecordFileError& e) {
         RecordFile::RecountAll();
+        NoteJournalLeft(folder);
         throw RecordFileError(e.path, e.message + kNothingSaved);
     }
+    UnfinishedSaveFolder().clear();
     // A journal cut short was written before any data file: nothing changed, nothing to redo.
     if (outcome != JournalOutcome::RolledBack)
         return;
@@ -274,10 +290,14 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         notUndone = e.message.startsWith(failure) ? e.message : failure + QLatin1Char(' ') + e.message;
     }
     RecordFile::RecountAll();
-    if (!notUndone.isEmpty())
+    if (!notUndone.isEmpty()) {
+        NoteJournalLeft(folder);
         throw RecordFileError(folder, notUndone);
-    if (const int error = RemoveJournal(folder))
+    }
+    if (const int error = RemoveJournal(folder)) {
+        NoteJournalLeft(folder);
         NotUndone(folder, kJournalName, error, failure + QLatin1Char(' '));
+    }
     throw RecordFileError(folder, failure + kNothingSaved);
 }
 
@@ -290,9 +310,29 @@ void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes)
     file.write(k, bytes);
 }
 
+bool UnfinishedSaveLeft() { return !UnfinishedSaveFolder().isEmpty(); }
+
+bool UndoUnfinishedSave()
+{
+    if (!UnfinishedSaveLeft())
+        return false;
+    const QString folder = UnfinishedSaveFolder(); // a copy: the undo forgets it
+    try {
+        UndoEarlierSave(folder);
+    } catch (const EarlierSaveUndone&) {
+        return true;
+    }
+    return false;
+}
+
 JournalOutcome RecoverJournal(const QString& folder)
 {
-    return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));
+    try {
+        return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));
+    } catch (const RecordFileError&) {
+        NoteJournalLeft(folder); // undone at the first action in the window, or refused again
+        throw;
+    }
 }
 
 } // namespace vb

@@ -71,6 +71,15 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
 void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes);
 template <class R> void PutOneRecord(RecordFile& file, int k, const R& record) { WriteOneRecord(file, k, record.encode()); }
 
+// Whether a save of this run failed and could not be undone, leaving its journal: the files are
+// as that save left them until UndoUnfinishedSave (or the next save) puts them back.
+bool UnfinishedSaveLeft();
+// Undoes the journal a failed save of this run left behind, before anything reads the files
+// again. True when files were put back (what was read from them before must be read again);
+// false when there was nothing to undo. Raises a RecordFileError when the undo fails again: the
+// journal then stays, and nothing is changed.
+bool UndoUnfinishedSave();
+
 enum class JournalOutcome {
     None,       // no journal: the last run finished its saves
     RolledBack, // an unfinished save was undone

@@ -304,3 +304,29 @@ TEST_F(BudgetTransfer, APeriodTransferAfterAnEarlierSaveIsUndoneIsWorkedOutAgain
     EXPECT_EQ(transfer(1).Description.trimmed(), desc);
     EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(140), Money(900), Money(35)}));
 }
+
+// A transfer whose save failed, and whose undo failed too, left Food's balance moved. The next
+// press undoes that save before the pane checks anything, keeps what the pane holds, and saves
+// the transfer once.
+TEST_F(BudgetTransfer, APressAfterAnUndoThatFailedSavesTheTransferOnce)
+{
+    showWindow();
+    fillIndividual("Food", "Rent", "25");
+    const QString desc = w->txtBudTransDesc->Text();
+    const auto before = balances();
+    auto full = std::make_shared<bool>(true);
+    failSaveAndItsUndo(full, 6, "Budget.Dat"); // after the source's check: Rent fails, then Food's undo
+    clickTransfer();
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    ASSERT_NE(balance(1), before[0]) << "the half-saved budget";
+    *full = false;
+
+    clickTransfer();
+    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    ASSERT_EQ(transferCount(), 1);
+    EXPECT_EQ(transfer(1).Description.trimmed(), desc);
+    EXPECT_EQ(transfer(1).Memo.trimmed(), "memo");
+    EXPECT_EQ(balances(), (std::vector<vb::Currency>{before[0] - Money(25), before[1] + Money(25), before[2]}));
+}

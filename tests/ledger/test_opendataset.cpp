@@ -231,22 +231,23 @@ TEST_F(OpenDataSet, NoLiveAccountLeavesNothingCurrent)
     EXPECT_TRUE(prompts.msgBoxes().empty());
 }
 
-TEST_F(OpenDataSet, WritesBankSavesTheCurrentAccountWithItsViewStart)
+// Only the view start goes into the record as the file holds it: figures the window keeps of
+// the account may be older than the file and are never written back.
+TEST_F(OpenDataSet, WritesBankChangesOnlyTheViewStartOfTheStoredAccount)
 {
     writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 0), Bank(2, "SV", "Reserve", 5)});
     writeTrans("Main", {Trans(1)});
     openSet();
+    rec::BankRec expected = BankFile.get<rec::BankRec>(1);
     CurBankBalance = Money(12.34);
     CurLastCheckNum = 1005;
     CurStartRec = 7;
     CurStartDate = "03/04/2024";
     w->WritesBank();
-    const rec::BankRec b = BankFile.get<rec::BankRec>(1);
-    EXPECT_EQ(b.BankBalance, Money(12.34));
-    EXPECT_EQ(b.LastCheckNum, 1005);
-    EXPECT_EQ(b.StartRec, 7);
-    EXPECT_EQ(b.StartDate.trimmed(), "03/04/2024");
-    EXPECT_EQ(b.BankName.trimmed(), "Main");
+    expected.StartRec = 7;
+    expected.StartDate = "03/04/2024";
+    EXPECT_EQ(BankFile.read(1), expected.encode());
+    EXPECT_EQ(tBank.StartRec, 7);
     // A current account number outside the file writes nothing.
     const QByteArray before = folder.read("Data/BankAcctName.Dat");
     CurBankNum = 9;

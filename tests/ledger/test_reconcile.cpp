@@ -489,8 +489,9 @@ TEST_F(Reconcile, BalanceAccountWithoutAUsableRegisterSaysSoAndStartsNothing)
 }
 
 // A change whose save failed and could not be undone leaves its amount in the register until
-// the next save undoes it. A statement balanced on that amount is not saved once the register
-// holds the old one again.
+// the user's next action undoes it. The statement's first click does, and lists the statement
+// again from the register as it is back, with the figures typed kept: a statement balanced on
+// the amount taken back is never saved.
 TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
 {
     writeStatementSet();
@@ -505,10 +506,13 @@ TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
 
     openStatement();
     typeStatement("3/5/24", "70", "45");
-    clickCell(5, 0); // the withdrawal, listed at 25.00
-    ASSERT_FALSE(w->Label[34]->isHidden()) << "balanced";
-    w->cmdOKBankState->click(); // undoes the earlier save, saves nothing
+    clickCell(5, 0); // the withdrawal, listed at 25.00 until the click undoes the save
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
     ASSERT_EQ(trans("Checking", 3).Amount, C(-20));
+    EXPECT_EQ(w->flxgdBSTrans->TextMatrix(5, 7), vb::FormatCurrency(C(20)));
+    EXPECT_EQ(w->cmbamt[6]->Text(), "70");
+    EXPECT_EQ(w->cmbamt[7]->Text(), "45");
+    EXPECT_TRUE(w->Label[34]->isHidden()) << "not balanced on the amount taken back";
     w->cmdOKBankState->click();
 
     vb::Currency cleared;

@@ -153,6 +153,8 @@ TEST_F(SaveFailures, AFailedWriteAnywhereLeavesEveryFileAndTheEntryAndARetrySave
     }
 }
 
+// The commit's own guard, for a save that reaches it with no action of the user in between:
+// it undoes the earlier save and saves nothing of what it worked out from the half-written files.
 TEST_F(SaveFailures, ASaveAfterAnUndoThatFailedWritesNothingWorkedOutBeforeTheUndo)
 {
     prepare(Kind::Change);
@@ -166,23 +168,102 @@ TEST_F(SaveFailures, ASaveAfterAnUndoThatFailedWritesNothingWorkedOutBeforeTheUn
         << prompts.msgBoxes()[0].request.text.toStdString();
     ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
 
-    // Room again: the next press undoes the earlier save and saves nothing of what it worked
-    // out from the half-written files; the one after saves the entry once.
+    // Room again: the next save undoes the earlier one and saves nothing; the one after saves
+    // the entry once.
     *full = false;
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    w->cmdEnterTrans_Click();
     ASSERT_EQ(prompts.msgBoxes().size(), 2u);
     EXPECT_EQ(prompts.msgBoxes()[1].request.text,
               "An earlier save that was not finished has been undone. Nothing was saved: check the entry and press again.");
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(w->cmbamt[0]->Text(), "80");
 
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    w->cmdEnterTrans_Click();
     EXPECT_EQ(prompts.msgBoxes().size(), 2u);
     EXPECT_EQ(transCount("Checking"), 2);
     EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
     EXPECT_EQ(bank(1).BankBalance, C(920));
     expectBalancesAgree();
     EXPECT_EQ(CurBankBalance, bank(CurBankNum).BankBalance);
+}
+
+// The user's next action undoes such a save before anything reads the files: the press that
+// follows saves the entry once, as the pane holds it.
+TEST_F(SaveFailures, AnUndoThatFailedIsDoneAtTheNextPressWhichThenSavesOnce)
+{
+    prepare(Kind::Change);
+    showWindow();
+    auto full = std::make_shared<bool>(true);
+    failChangeAndItsUndo(full);
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+
+    *full = false;
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    EXPECT_EQ(transCount("Checking"), 2);
+    EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
+    EXPECT_EQ(trans("Checking", 2).BudNum, 2) << "the category chosen in the pane";
+    EXPECT_EQ(bank(1).BankBalance, C(920));
+    EXPECT_EQ(category(1).BudBalance, C(90)) << "Food got its 50.00 back";
+    expectBalancesAgree();
+    EXPECT_EQ(CurBankBalance, bank(CurBankNum).BankBalance);
+}
+
+// "View", "All" after a save whose undo failed: the account's figures the window holds are read
+// again from the files put back, and the view start alone is written into its record.
+TEST_F(SaveFailures, ViewAllAfterAnUndoThatFailedKeepsTheAccountEqualToItsRegister)
+{
+    prepare(Kind::Plain); // 60.00 from Checking's 1,000.00
+    showWindow();
+    auto full = std::make_shared<bool>(true);
+    failSaveAndItsUndo(full, 4, "BankAcctName.Dat"); // the category fails, then the account's undo
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    ASSERT_EQ(bank(1).BankBalance, C(940)) << "the half-saved account";
+    *full = false;
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(w->cmdView, Qt::LeftButton);
+        QLineEdit* box = w->cmbDate[9]->lineEdit();
+        box->selectAll();
+        QTest::keyClicks(box, "All");
+        QTest::mouseClick(w->cmdviewdate, Qt::LeftButton);
+        EXPECT_EQ(bank(1).BankBalance, C(1000)) << round;
+        EXPECT_EQ(bank(1).StartRec, 1);
+        EXPECT_EQ(CurBankBalance, C(1000));
+    }
+    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    EXPECT_EQ(transCount("Checking"), 1);
+    expectBalancesAgree();
+    EXPECT_EQ(w->lblBankAcctTot->text(), vb::FormatCurrency(C(1000)));
+}
+
+// An undo that fails again at the next action is said, and the action is dropped.
+TEST_F(SaveFailures, AnUndoThatFailsAgainDropsTheActionAndSaysSo)
+{
+    prepare(Kind::Change);
+    showWindow();
+    auto full = std::make_shared<bool>(true);
+    failChangeAndItsUndo(full);
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    const auto halfSaved = snapshot();
+
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton); // the disk is still full
+    ASSERT_EQ(prompts.msgBoxes().size(), 2u);
+    const QString text = prompts.msgBoxes()[1].request.text;
+    EXPECT_TRUE(text.startsWith("An earlier save was not finished.")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Nothing was saved.")) << text.toStdString();
+    EXPECT_TRUE(snapshot() == halfSaved);
+    EXPECT_EQ(w->cmbamt[0]->Text(), "80");
+
+    *full = false;
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    EXPECT_EQ(prompts.msgBoxes().size(), 2u);
+    EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
+    expectBalancesAgree();
 }
 
 TEST_F(SaveFailures, ACardAccountsSaveWritesOnlyTheCategoriesItMoves)

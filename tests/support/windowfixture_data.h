@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -215,6 +216,19 @@ protected:
     }
 
     // Chooses an item of a box as the user does (its Click runs).
+    // A save whose write numbered n (1: the journal) fails on a disk so full that every later
+    // write into `undone`, a file whose records the save overwrote before, fails too: the undo
+    // cannot put them back and the journal stays. The disk has room again once `full` is false.
+    void failSaveAndItsUndo(const std::shared_ptr<bool>& full, int n, const QString& undone)
+    {
+        auto count = std::make_shared<int>(0);
+        vb::SetWriteFaultHook([=](const QString& path, qint64) {
+            ++*count;
+            const bool undo = *count > n && path.endsWith("/" + undone);
+            return *full && (*count == n || undo) ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
+        });
+    }
+
     static void choose(vb::ComboBox* box, const QString& item)
     {
         for (int i = 0; i < box->ListCount(); ++i)

@@ -143,16 +143,7 @@ protected:
     // A change of an old entry whose account record cannot be written, on a disk so full that
     // the changed transaction cannot be put back either: its journal stays. The disk has room
     // again once `full` is set false.
-    void failChangeAndItsUndo(const std::shared_ptr<bool>& full)
-    {
-        auto count = std::make_shared<int>(0);
-        vb::SetWriteFaultHook([=](const QString& path, qint64) {
-            ++*count;
-            const bool undoOfTheEntry = *count > 3 && path.endsWith("trans Checking.Dat");
-            return *full && (*count == 3 || undoOfTheEntry) ? vb::WriteFault{ENOSPC, 0} : vb::WriteFault{};
-        });
-    }
-
+    void failChangeAndItsUndo(const std::shared_ptr<bool>& full) { failSaveAndItsUndo(full, 3, "trans Checking.Dat"); }
     // Every file of the Data folder, to show that nothing was written.
     QMap<QString, QByteArray> snapshot() const
     {
