@@ -241,6 +241,40 @@ TEST_F(SaveFailures, ViewAllAfterAnUndoThatFailedKeepsTheAccountEqualToItsRegist
     EXPECT_EQ(w->lblBankAcctTot->text(), vb::FormatCurrency(C(1000)));
 }
 
+// A start that cannot undo the save either leaves it to the first action in the window: a click
+// on the register undoes it, and the row loaded is the entry as it was before that save.
+TEST_F(SaveFailures, AnUndoThatFailedAtTheStartIsDoneAtTheFirstAction)
+{
+    prepare(Kind::Change);
+    const auto before = snapshot();
+    auto full = std::make_shared<bool>(true);
+    failChangeAndItsUndo(full);
+    w->cmdEnterTrans_Click();
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+
+    w.reset();
+    ResetModule(folder.path());
+    frmStart::RecoverUnfinishedSave(folder.path() + "/Data");
+    ASSERT_EQ(prompts.msgBoxes().size(), 2u);
+    EXPECT_TRUE(prompts.msgBoxes()[1].request.text.startsWith("Quillby stopped in the middle of a save"));
+    w = std::make_unique<frmLedgr1024>();
+    open();
+    showWindow();
+    *full = false;
+
+    FlexGrid* g = w->flxgdtrans;
+    g->setTopRow(1);
+    QCoreApplication::processEvents();
+    const int v = 2 - g->FixedRows();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(g->columnViewportPosition(3) + 2, g->rowViewportPosition(v) + 2));
+    EXPECT_EQ(prompts.msgBoxes().size(), 2u);
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(transrecnum, 2);
+    EXPECT_EQ(w->cmbamt[0]->Text(), "50");
+    EXPECT_EQ(CurBankBalance, C(950));
+}
+
 // An undo that fails again at the next action is said, and the action is dropped.
 TEST_F(SaveFailures, AnUndoThatFailsAgainDropsTheActionAndSaysSo)
 {
