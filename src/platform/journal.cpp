@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include <cerrno>
@@ -20,6 +21,9 @@ const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
 namespace {
 
 constexpr quint32 kMagic = 0x51424A33; // "QBJ3"
+// How the journals of earlier versions begin: records only, then with file steps. They end in
+// the same sum.
+constexpr const char* kEarlierMagics[] = {"QBJ1", "QBJ2"};
 
 // The longest journal a save can write: its files, each with at most every one of its records,
 // old and new, of the longest record of the program (a budget category), and its file steps.
@@ -91,6 +95,16 @@ bool StepASaveTakes(const Journal::FileStep& s)
         return StepFileName(s.name) && !SetAsideName(s.name) && s.name.startsWith(QLatin1String("trans ")) &&
                !s.created.isEmpty() && s.created.size() <= kLongestRecord && s.to.isEmpty();
     return s.kind == Journal::Step::Renamed && RenameASaveTakes(s.name, s.to) && s.created.isEmpty();
+}
+
+bool EachFileInOneStep(const std::vector<Journal::FileStep>& steps)
+{
+    std::set<QString> named;
+    for (const Journal::FileStep& s : steps)
+        for (const QString* name : {&s.name, &s.to})
+            if (!name->isEmpty() && !named.insert(*name).second)
+                return false;
+    return true;
 }
 
 bool StepFileName(const QString& name)
@@ -187,7 +201,7 @@ bool HoldsASave(const QByteArray& body, Journal& j)
             return false;
         j.steps.push_back(s);
     }
-    return in.status() == QDataStream::Ok && in.atEnd();
+    return in.status() == QDataStream::Ok && in.atEnd() && EachFileInOneStep(j.steps);
 }
 
 } // namespace
@@ -202,6 +216,9 @@ Decoded Decode(const QByteArray& bytes, Journal& j)
     sum >> stored;
     if (stored != Sum(body))
         return Decoded::CutShort;
+    for (const char* magic : kEarlierMagics)
+        if (body.startsWith(magic))
+            return Decoded::EarlierVersion;
     return HoldsASave(body, j) ? Decoded::Whole : Decoded::NotASave;
 }
 
@@ -229,6 +246,15 @@ mode_t EntryKind(const QByteArray& local)
 
 QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
+QString Sentences(std::initializer_list<QString> sentences)
+{
+    QStringList kept;
+    for (const QString& s : sentences)
+        if (!s.isEmpty())
+            kept << s;
+    return kept.join(QLatin1Char(' '));
+}
+
 [[noreturn]] void Fail(const QString& path, int error, const QString& tail)
 {
     throw RecordFileError(path, QStringLiteral("Could not write \"%1\" (%2).").arg(QFileInfo(path).fileName(),
@@ -236,24 +262,28 @@ QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Ch
                                     tail);
 }
 
-// A journal that a save of this program cannot have written: it is left as it is, and used
-// for nothing.
-[[noreturn]] void Untrusted(const QString& folder, const QString& why)
+// A journal left as it is and used for nothing: why, and what the user can do to go on.
+[[noreturn]] void NotUsed(const QString& folder, const QString& why, const QString& toGoOn)
 {
     throw RecordFileError(QDir(folder).filePath(kJournalName),
-                          QStringLiteral("The journal \"%1\" in the Data folder was not used: %2. Nothing was undone; "
-                                         "move it out of the Data folder to go on.")
-                              .arg(kJournalName, why));
+                          QStringLiteral("The journal \"%1\" in the Data folder was not used: %2. Nothing was undone; %3.")
+                              .arg(kJournalName, why, toGoOn));
+}
+
+// A journal that a save of this program cannot have written: what it would undo is no save's.
+[[noreturn]] void Untrusted(const QString& folder, const QString& why)
+{
+    NotUsed(folder, why, QStringLiteral("move it out of the Data folder to go on"));
 }
 
 // A data file that could not be put back, with what the user can do about it.
-[[noreturn]] void NotUndone(const QString& folder, const QString& name, int error, const QString& before)
+[[noreturn]] void NotUndone(const QString& folder, const QString& name, int error)
 {
     throw RecordFileError(QDir(folder).filePath(name),
-                          before + QStringLiteral("The save could not be undone in \"%1\" (%2). Make sure the file can "
-                                                  "be written: Quillby undoes the save before the next one, or when "
-                                                  "it next starts.")
-                                       .arg(name, SystemReason(error)));
+                          QStringLiteral("The save could not be undone in \"%1\" (%2). Make sure the file can "
+                                         "be written: Quillby undoes the save at your next action, or when "
+                                         "it next starts.")
+                              .arg(name, SystemReason(error)));
 }
 
 // Writes the journal, new, and forces it and its folder to disk. Raises the error of a failed

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
 #include <sys/types.h>
 #include <vector>
 
@@ -71,10 +72,14 @@ bool SetAsideName(const QString& name);
 bool RenameASaveTakes(const QString& from, const QString& to);
 // A file step a save takes: one of those renames, or a register of one record created.
 bool StepASaveTakes(const Journal::FileStep& step);
+// Whether steps name each file once, as a save's do: never two steps that create or rename
+// from one name or rename to one name, nor one that renames what another made or moved.
+bool EachFileInOneStep(const std::vector<Journal::FileStep>& steps);
 enum class Decoded {
-    Whole,    // a save's journal, to be rolled back
-    CutShort, // its sum does not hold: the save stopped while writing it, before any data file
-    NotASave, // its sum holds, but it names what no save of this program writes
+    Whole,          // a save's journal, to be rolled back
+    CutShort,       // its sum does not hold: the save stopped while writing it, before any data file
+    NotASave,       // its sum holds, but it names what no save of this program writes
+    EarlierVersion, // its sum holds, and an earlier version of this program wrote it
 };
 Decoded Decode(const QByteArray& bytes, Journal& j);
 
@@ -94,12 +99,16 @@ int SyncFolder(const QString& folder);
 mode_t EntryKind(const QByteArray& local);
 QString Quoted(const QString& name);
 
+// A message of whole sentences, one after another; an empty one is left out.
+QString Sentences(std::initializer_list<QString> sentences);
+
 // The errors of a save and its roll-back, each a RecordFileError.
 [[noreturn]] void Fail(const QString& path, int error, const QString& tail);
-// A journal that a save of this program cannot have written: it is left as it is, and used
-// for nothing.
+// A journal left as it is and used for nothing: why, and what the user can do to go on.
+[[noreturn]] void NotUsed(const QString& folder, const QString& why, const QString& toGoOn);
+// A journal that a save of this program cannot have written.
 [[noreturn]] void Untrusted(const QString& folder, const QString& why);
 // A data file that could not be put back, with what the user can do about it.
-[[noreturn]] void NotUndone(const QString& folder, const QString& name, int error, const QString& before);
+[[noreturn]] void NotUndone(const QString& folder, const QString& name, int error);
 
 } // namespace vb::journal

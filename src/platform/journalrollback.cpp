@@ -85,13 +85,15 @@ bool AsTheSaveLeftIt(int fd, qint64 length, const Journal& j, quint32 n)
 }
 
 // A file the roll-back may write or remove: a regular file with no other name (a hard link
-// would carry the roll-back to a file elsewhere).
+// would carry the roll-back to a file elsewhere). A second name is most often a copy of the
+// folder made by linking its files; once it is gone, the journal can be used.
 void CheckPlainFile(const QString& folder, const QString& name, const struct stat& st)
 {
     if (!S_ISREG(st.st_mode))
         Untrusted(folder, Quoted(name) + QStringLiteral(" is not a regular file"));
     if (st.st_nlink > 1)
-        Untrusted(folder, Quoted(name) + QStringLiteral(" has more than one link"));
+        NotUsed(folder, Quoted(name) + QStringLiteral(" has another name (a hard link)"),
+                QStringLiteral("remove the file's other name, then start Quillby again"));
 }
 
 // Opens a file of the roll-back without following a link; a file that is gone holds nothing of
@@ -116,12 +118,12 @@ void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& 
             Untrusted(folder, Quoted(name) + QStringLiteral(" is a link"));
         if (errno == EISDIR)
             Untrusted(folder, Quoted(name) + QStringLiteral(" is not a regular file"));
-        NotUndone(folder, name, errno, QString());
+        NotUndone(folder, name, errno);
     }
     out.files.push_back(u);
     struct stat st;
     if (::fstat(u.fd, &st) != 0)
-        NotUndone(folder, name, errno, QString());
+        NotUndone(folder, name, errno);
     CheckPlainFile(folder, name, st);
     Undo& kept = out.files.back();
     kept.length = st.st_size;
@@ -132,7 +134,7 @@ void OpenForUndo(const QString& folder, const Journal& j, quint32 n, UndoFiles& 
         if (i.file == n && !kept.needed)
             kept.needed = ReadAt(kept.fd, i.offset, i.bytes.size()) != i.bytes;
     if (kept.needed && kept.readOnlyError != 0)
-        NotUndone(folder, name, kept.readOnlyError, QString());
+        NotUndone(folder, name, kept.readOnlyError);
 }
 
 // What a file step of the journal needs to be undone: nothing, or the entry to act on.
@@ -158,7 +160,7 @@ StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
     if (::lstat(LocalPath(folder, there).constData(), &st) != 0) {
         if (errno == ENOENT)
             return StepUndo::Nothing; // the step was not taken
-        NotUndone(folder, there, errno, QString());
+        NotUndone(folder, there, errno);
     }
     CheckPlainFile(folder, there, st);
     if (s.kind == Journal::Step::Created) {
@@ -176,22 +178,17 @@ StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
 } // namespace
 
 // Puts every touched file of the journal back and undoes its file steps, last first. Every
-// file is opened and checked before anything is written; raises a RecordFileError (naming the
-// journal when it cannot be trusted, else the file that could not be put back) with `before`
-// in front of a data file's message.
-void RollBack(const QString& folder, const Journal& j, const QString& before)
+// file is opened and checked before anything is written; raises a RecordFileError naming the
+// journal when it cannot be used, else the file that could not be put back.
+void RollBack(const QString& folder, const Journal& j)
 {
     UndoFiles undo;
     std::vector<StepUndo> steps;
-    try {
-        for (quint32 n = 0; n < j.files.size(); ++n)
-            if (j.files[n].touched)
-                OpenForUndo(folder, j, n, undo);
-        for (const Journal::FileStep& s : j.steps)
-            steps.push_back(CheckStep(folder, s));
-    } catch (const RecordFileError& e) {
-        throw RecordFileError(e.path, e.path.endsWith(kJournalName) ? e.message : before + e.message);
-    }
+    for (quint32 n = 0; n < j.files.size(); ++n)
+        if (j.files[n].touched)
+            OpenForUndo(folder, j, n, undo);
+    for (const Journal::FileStep& s : j.steps)
+        steps.push_back(CheckStep(folder, s));
 
     for (const Undo& u : undo.files) {
         if (!u.needed)
@@ -208,7 +205,7 @@ void RollBack(const QString& folder, const Journal& j, const QString& before)
         if (error == 0 && ::fsync(u.fd) != 0)
             error = errno;
         if (error != 0)
-            NotUndone(folder, f.name, error, before);
+            NotUndone(folder, f.name, error);
     }
     for (size_t n = steps.size(); n-- > 0;) {
         const Journal::FileStep& s = j.steps[n];
@@ -219,11 +216,11 @@ void RollBack(const QString& folder, const Journal& j, const QString& before)
         else if (steps[n] == StepUndo::MoveBack)
             result = ::rename(LocalPath(folder, s.to).constData(), name.constData());
         if (result != 0)
-            NotUndone(folder, steps[n] == StepUndo::Remove ? s.name : s.to, errno, before);
+            NotUndone(folder, steps[n] == StepUndo::Remove ? s.name : s.to, errno);
     }
     if (!steps.empty())
         if (const int error = SyncFolder(folder))
-            NotUndone(folder, QDir(folder).dirName(), error, before);
+            NotUndone(folder, QDir(folder).dirName(), error);
 }
 
 // Removes files a finished save set aside to be removed: only the names a save sets aside, and

@@ -99,6 +99,8 @@ void AddSteps(const QString& folder, const std::vector<FileStep>& steps, Journal
         if (!StepASaveTakes(j.steps.back()))
             throw std::logic_error("a save takes a file step its roll-back would refuse");
     }
+    if (!EachFileInOneStep(j.steps))
+        throw std::logic_error("a save names one file in two file steps");
 }
 
 // A record as the file takes it: cut or padded to the record length.
@@ -107,35 +109,56 @@ QByteArray AsWritten(const RecordWrite& w)
     return w.bytes.left(w.file->recordLength()).leftJustified(w.file->recordLength(), '\0', true);
 }
 
-// Undoes an unfinished save of the folder; `before` goes in front of a message that a file
-// could not be put back.
+// A save undone whose journal could not be removed: what was undone, then what to do.
+[[noreturn]] void JournalNotRemoved(const QString& folder, const QString& undone, int error)
+{
+    throw RecordFileError(QDir(folder).filePath(kJournalName),
+                          Sentences({undone, QStringLiteral("The journal \"%1\" could not be removed (%2). Make sure "
+                                                            "the Data folder can be written.")
+                                                 .arg(kJournalName, SystemReason(error))}));
+}
+
+// Undoes an unfinished save of the folder; `before`, a sentence, goes in front of a message
+// about the data files.
 JournalOutcome Recover(const QString& folder, const QString& before)
 {
     QByteArray bytes;
-    if (!ReadJournal(folder, bytes)) {
+    Journal journal;
+    Decoded decoded = Decoded::NotASave;
+    bool found = false;
+    try {
+        found = ReadJournal(folder, bytes);
+        if (found)
+            decoded = Decode(bytes, journal);
+    } catch (const std::bad_alloc&) {
+        // It may well be a real save's: only the memory is wanting.
+        NotUsed(folder, QStringLiteral("there is not enough memory to read it"),
+                QStringLiteral("close other programs, then start Quillby again"));
+    }
+    bytes = QByteArray();
+    if (!found) {
         RemoveSetAside(folder);
         return JournalOutcome::None;
     }
-    Journal journal;
-    Decoded decoded = Decoded::NotASave;
-    try {
-        decoded = Decode(bytes, journal);
-    } catch (const std::bad_alloc&) {
-        Untrusted(folder, QStringLiteral("there is not enough memory to read it"));
-    }
-    bytes = QByteArray();
     if (decoded == Decoded::NotASave)
         Untrusted(folder, QStringLiteral("it holds what no save of Quillby writes"));
+    if (decoded == Decoded::EarlierVersion)
+        NotUsed(folder, QStringLiteral("it was written by an earlier version of Quillby"),
+                QStringLiteral("start that version once to finish it, then start this one again"));
     const bool whole = decoded == Decoded::Whole;
-    if (whole)
-        RollBack(folder, journal, before);
+    if (whole) {
+        try {
+            RollBack(folder, journal);
+        } catch (const RecordFileError& e) {
+            if (e.path == QDir(folder).filePath(kJournalName))
+                throw; // a journal not used says so itself
+            throw RecordFileError(e.path, Sentences({before, e.message}));
+        }
+    }
     if (const int error = RemoveJournal(folder)) {
         if (!whole)
             Fail(QDir(folder).filePath(kJournalName), error, QString());
-        throw RecordFileError(QDir(folder).filePath(kJournalName),
-                              before + QStringLiteral("The unfinished save was undone, but the journal \"%1\" could "
-                                                      "not be removed (%2). Make sure the Data folder can be written.")
-                                           .arg(kJournalName, SystemReason(error)));
+        JournalNotRemoved(folder, Sentences({before, QStringLiteral("The unfinished save was undone.")}), error);
     }
     RemoveSetAside(folder);
     return whole ? JournalOutcome::RolledBack : JournalOutcome::Discarded;
@@ -148,7 +171,7 @@ void UndoEarlierSave(const QString& folder)
 {
     JournalOutcome outcome = JournalOutcome::None;
     try {
-        outcome = Recover(folder, QStringLiteral("An earlier save was not finished. "));
+        outcome = Recover(folder, QStringLiteral("An earlier save was not finished."));
     } catch (const RecordFileError& e) {
         RecordFile::RecountAll();
         NoteJournalLeft(folder);
@@ -285,9 +308,9 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     undo.steps.resize(stepsDone);
     QString notUndone;
     try {
-        RollBack(folder, undo, failure + QLatin1Char(' '));
+        RollBack(folder, undo);
     } catch (const RecordFileError& e) {
-        notUndone = e.message.startsWith(failure) ? e.message : failure + QLatin1Char(' ') + e.message;
+        notUndone = Sentences({failure, e.message});
     }
     RecordFile::RecountAll();
     if (!notUndone.isEmpty()) {
@@ -296,7 +319,8 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     }
     if (const int error = RemoveJournal(folder)) {
         NoteJournalLeft(folder);
-        NotUndone(folder, kJournalName, error, failure + QLatin1Char(' '));
+        JournalNotRemoved(folder, Sentences({failure, QStringLiteral("The save was undone, and nothing was saved.")}),
+                          error);
     }
     throw RecordFileError(folder, failure + kNothingSaved);
 }
@@ -328,7 +352,7 @@ bool UndoUnfinishedSave()
 JournalOutcome RecoverJournal(const QString& folder)
 {
     try {
-        return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran. "));
+        return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran."));
     } catch (const RecordFileError&) {
         NoteJournalLeft(folder); // undone at the first action in the window, or refused again
         throw;

@@ -1,8 +1,10 @@
 // The start-up roll-back trusts a journal no further than a save could have written it: a link,
-// a pipe, a journal too large for any save, one that would grow a file, reach a hard link, or
-// take a step no save takes (on the account list, the lock, the journal, the budget transfers)
-// is refused with a message naming the journal; nothing is written, inside the Data folder or
-// out of it, and the start never hangs nor runs out of memory.
+// a pipe, a journal too large for any save, one that would grow a file, or take a step no save
+// takes (on the account list, the lock, the journal, the budget transfers, one file in two
+// steps) is refused with a message naming the journal; nothing is written, inside the Data
+// folder or out of it, and the start never hangs nor runs out of memory. A journal a save may
+// well have written, but that cannot be used as things are (a file of it with a second name,
+// an earlier version's, one larger than the memory left), is kept the same way.
 #include "platform/journal.h"
 #include "platform/recordcommit.h"
 #include "support/tempfolder.h"
@@ -116,8 +118,8 @@ protected:
     QString journal() const { return root.file("Data/" + vb::kJournalName); }
 
     // Bounds a child process as the start is bounded: a little time, and 512 MB of memory more
-    // than it has.
-    static void BoundTheChild()
+    // than it has (or the room given).
+    static void BoundTheChild(rlim_t more = rlim_t(512) << 20)
     {
         alarm(20);
         long pages = 0;
@@ -126,41 +128,47 @@ protected:
                 pages = 0;
             fclose(f);
         }
-        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + more;
         const rlimit limit{room, room};
         setrlimit(RLIMIT_AS, &limit);
     }
 
-    // Runs the start-up roll-back in a child process that may use little memory and time; the
-    // message it refused with, or "" when it did not refuse.
-    QString recoverInChild()
+    // Runs the start-up roll-back (or what is given) in a child process that may use little
+    // memory and time; the message it refused with, or "" when it did not refuse.
+    QString recoverInChild(const std::function<void()>& run = {}, rlim_t more = rlim_t(512) << 20)
     {
-        const QString messageFile = root.file("message");
         const pid_t child = fork();
         if (child == 0) {
-            BoundTheChild();
+            BoundTheChild(more);
             try {
-                vb::RecoverJournal(data());
+                if (run)
+                    run();
+                else
+                    vb::RecoverJournal(data());
             } catch (const vb::RecordFileError& e) {
                 root.write("message", e.message.toUtf8());
                 _exit(0);
+            } catch (...) { // ended by what it could not handle
+                _exit(2);
             }
             _exit(1);
         }
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status)) << "the roll-back hung or ran out of memory";
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "it ended by an error with no message";
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(root.read("message")) : QString();
     }
 
     // Makes the folder as `make` says and starts over it: the journal is named as not used,
-    // and nothing in the folder or out of it has changed.
-    void expectNotUsed(const std::function<void()>& make)
+    // with what to do to go on, and nothing in the folder or out of it has changed. Returns the
+    // message.
+    QString expectNotUsed(const std::function<void()>& make, const QString& toGoOn = kMoveItOut)
     {
         const QByteArray local = QFile::encodeName(journal());
         ::unlink(local.constData());
         for (const char* name : {"link.Dat", "trans Budget.Dat", "Quillby.lock", "trans A.Dat.deleting", "trans A.Dat",
-                                 "Archive B.Dat"})
+                                 "trans B.Dat", "trans C.Dat", "Archive A.Dat", "Archive B.Dat"})
             QFile::remove(root.file("Data/") + name);
         make();
         const auto journalBefore = Entry(journal());
@@ -171,7 +179,7 @@ protected:
 
         const QString message = recoverInChild();
         EXPECT_TRUE(message.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used:")) << message.toStdString();
-        EXPECT_TRUE(message.endsWith("move it out of the Data folder to go on.")) << message.toStdString();
+        EXPECT_TRUE(message.endsWith("Nothing was undone; " + toGoOn + ".")) << message.toStdString();
         EXPECT_EQ(root.read("outside.Dat"), "outside");
         EXPECT_EQ(root.read("Data/a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
         EXPECT_EQ(Entry(journal()), journalBefore); // kept as it was
@@ -181,7 +189,10 @@ protected:
                 EXPECT_EQ(root.read("Data/" + name), bytes);
             }
         }
+        return message;
     }
+
+    static inline const QString kMoveItOut = "move it out of the Data folder to go on";
 
     TempFolder root;
 };
@@ -224,12 +235,6 @@ TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
          }},
         {"names a file that shrank",
          [&] { root.write("Data/" + vb::kJournalName, Forged({{"a.Dat", 30}}, {{0, 20, QByteArray(10, 'X')}})); }},
-        {"names a hard link to a file outside",
-         [&] {
-             ASSERT_EQ(::link(QFile::encodeName(root.file("outside.Dat")).constData(),
-                              QFile::encodeName(root.file("Data/link.Dat")).constData()), 0);
-             root.write("Data/" + vb::kJournalName, Forged({{"link.Dat", 2}}, {{0, 0, "XX"}}));
-         }},
         {"made the account list",
          [&] { root.write("Data/" + vb::kJournalName, Forged({}, {}, {{1, "a.Dat", {}, QByteArray(20, 'a')}})); }},
         {"made the budget transfers",
@@ -248,12 +253,6 @@ TEST_F(JournalTrust, AJournalNoSaveCouldWriteIsRefusedAndNothingIsWritten)
          [&] { root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", vb::kJournalName}})); }},
         {"put records back into the journal",
          [&] { root.write("Data/" + vb::kJournalName, Forged({{vb::kJournalName, 4}}, {{0, 0, "XXXX"}})); }},
-        {"renamed a hard link",
-         [&] {
-             ASSERT_EQ(::link(QFile::encodeName(root.file("outside.Dat")).constData(),
-                              QFile::encodeName(root.file("Data/trans A.Dat.deleting")).constData()), 0);
-             root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", "trans A.Dat.deleting"}}));
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,17 +264,21 @@ TEST_F(JournalTrust, AJournalOfAnOlderVersionOrOfStepsNoSaveTakesIsRefused)
 {
     // A register of one record, as a new account has, and of three, more than any save creates.
     const QByteArray oneRecord(380, 'r'), threeRecords(3 * 380, 'r');
+    // An earlier version undoes its own journals when it starts.
+    const QString startThatVersion = "start that version once to finish it, then start this one again";
     const struct Case {
         const char* name;
         QByteArray journal;
         QByteArray transA; // the register "trans A.Dat"
+        QString toGoOn = kMoveItOut;
     } cases[] = {
         {"made a register, in a journal of an older version", NoRecords(kWithSteps, {}, {{1, "trans A.Dat", {}}}),
-         threeRecords},
+         threeRecords, startThatVersion},
         // No save creates a file longer than one record: a shorter file is not the start of it.
         {"made a register, with more bytes than a record",
          NoRecords(kWithSums, {}, {{1, "trans A.Dat", {}, QByteArray(600, 'N')}}), oneRecord},
-        {"cut a file to nothing, in a journal of an older version", NoRecords(kRecordsOnly, {{"a.Dat", 0, 0}}), threeRecords},
+        {"cut a file to nothing, in a journal of an older version", NoRecords(kRecordsOnly, {{"a.Dat", 0, 0}}),
+         threeRecords, startThatVersion},
         {"grew a file without writing a record into it", NoRecords(kWithSums, {{"a.Dat", 0, 20}}), threeRecords},
         {"renamed a register from its set-aside name",
          NoRecords(kWithSums, {}, {{2, "trans A.Dat.deleting", "trans A.Dat"}}), threeRecords},
@@ -285,14 +288,132 @@ TEST_F(JournalTrust, AJournalOfAnOlderVersionOrOfStepsNoSaveTakesIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectNotUsed([&] {
-            root.write("Data/a.Dat", QByteArray(10, 'a') + QByteArray(10, 'b'));
-            root.write("Data/trans A.Dat", c.transA);
-            QDir(data()).mkdir("folder.Dat");
-            root.write("Data/" + vb::kJournalName, c.journal);
-        });
+        const QString message = expectNotUsed(
+            [&] {
+                root.write("Data/a.Dat", QByteArray(10, 'a') + QByteArray(10, 'b'));
+                root.write("Data/trans A.Dat", c.transA);
+                QDir(data()).mkdir("folder.Dat");
+                root.write("Data/" + vb::kJournalName, c.journal);
+            },
+            c.toGoOn);
+        if (c.toGoOn == startThatVersion) {
+            EXPECT_EQ(message, "The journal \"Quillby.jnl\" in the Data folder was not used: it was written by an "
+                               "earlier version of Quillby. Nothing was undone; start that version once to finish "
+                               "it, then start this one again.");
+        }
         EXPECT_TRUE(root.read("Data/trans A.Dat") == c.transA) << "the register was changed";
     }
+}
+
+// Every save takes at most one step on a file: a journal naming a file in two steps would be
+// undone part way (the first step undone, the second finding nothing to move back). It is
+// refused before anything is undone.
+TEST_F(JournalTrust, AJournalNamingOneFileInTwoStepsIsRefusedWhole)
+{
+    const QByteArray reg(380, 'r'); // a register of one record
+    const Step setAside{2, "trans A.Dat", "trans A.Dat.deleting"};
+    const struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* registerAt; // where the register is when the start finds the journal
+    } cases[] = {
+        {"set one register aside twice", {setAside, setAside}, "trans A.Dat.deleting"},
+        {"renamed one register twice", {{2, "trans A.Dat", "trans B.Dat"}, {2, "trans A.Dat", "Archive A.Dat"}},
+         "Archive A.Dat"},
+        {"renamed two registers to one name", {{2, "trans A.Dat", "trans C.Dat"}, {2, "trans B.Dat", "trans C.Dat"}},
+         "trans C.Dat"},
+        {"renamed what an earlier step renamed", {{2, "trans A.Dat", "trans B.Dat"}, {2, "trans B.Dat", "Archive B.Dat"}},
+         "Archive B.Dat"},
+        {"made one register twice", {{1, "trans A.Dat", {}, reg}, {1, "trans A.Dat", {}, reg}}, "trans A.Dat"},
+        {"set aside the register it made", {{1, "trans A.Dat", {}, reg}, setAside}, "trans A.Dat.deleting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString message = expectNotUsed([&] {
+            root.write(QString("Data/") + c.registerAt, reg);
+            root.write("Data/" + vb::kJournalName, NoRecords(kWithSums, {}, c.steps));
+        });
+        EXPECT_EQ(message, "The journal \"Quillby.jnl\" in the Data folder was not used: it holds what no save of "
+                           "Quillby writes. Nothing was undone; move it out of the Data folder to go on.");
+        EXPECT_EQ(root.read(QString("Data/") + c.registerAt), reg);
+    }
+}
+
+// A copy of the Data folder made by linking its files (cp -al) after a crash gives each file a
+// second name: the roll-back would write the copy too. The message names the file and says how
+// to go on, and once the other name is gone the start undoes the save.
+TEST_F(JournalTrust, AFileWithASecondNameIsNamedAndTheJournalKeptUntilTheNameIsGone)
+{
+    const QString removeTheName = "remove the file's other name, then start Quillby again";
+    const auto linked = [&](const QString& file, const QString& to) {
+        ASSERT_EQ(::link(QFile::encodeName(root.file(file)).constData(), QFile::encodeName(root.file(to)).constData()), 0);
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* named; // the file of the Data folder with a second name
+    } cases[] = {
+        // The crash came once the save had written its record into the register.
+        {"a copy of the folder made by linking",
+         [&] {
+             QDir(root.file("Data.bak")).removeRecursively();
+             QDir(root.path()).mkdir("Data.bak");
+             root.write("Data/trans A.Dat", QByteArray(10, 'N'));
+             linked("Data/trans A.Dat", "Data.bak/trans A.Dat");
+             root.write("Data/" + vb::kJournalName, Forged({{"trans A.Dat", 10}}, {{0, 0, QByteArray(10, 'o')}}));
+         },
+         "trans A.Dat"},
+        {"a data file linked to one outside",
+         [&] {
+             linked("outside.Dat", "Data/link.Dat");
+             root.write("Data/" + vb::kJournalName, Forged({{"link.Dat", 2}}, {{0, 0, "XX"}}));
+         },
+         "link.Dat"},
+        {"a register set aside linked to one outside",
+         [&] {
+             linked("outside.Dat", "Data/trans A.Dat.deleting");
+             root.write("Data/" + vb::kJournalName, Forged({}, {}, {{2, "trans A.Dat", "trans A.Dat.deleting"}}));
+         },
+         "trans A.Dat.deleting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(expectNotUsed(c.make, removeTheName),
+                  QString("The journal \"Quillby.jnl\" in the Data folder was not used: \"%1\" has another name (a hard "
+                          "link). Nothing was undone; remove the file's other name, then start Quillby again.")
+                      .arg(c.named));
+    }
+    // The copy's name removed, as the message says: the start undoes the save.
+    expectNotUsed(cases[0].make, removeTheName);
+    QDir(root.file("Data.bak")).removeRecursively();
+    EXPECT_EQ(vb::RecoverJournal(data()), vb::JournalOutcome::RolledBack);
+    EXPECT_EQ(root.read("Data/trans A.Dat"), QByteArray(10, 'o'));
+    EXPECT_EQ(Entry(journal()).first, mode_t(0));
+}
+
+// A journal a save can write, longer than the memory the program has left, is refused at the
+// start and at a save that finds it, not ended by the lack of memory; it is kept for a start
+// with more room.
+TEST_F(JournalTrust, AJournalLargerThanTheMemoryLeftIsRefusedAndKept)
+{
+    const QByteArray local = QFile::encodeName(journal());
+    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(::ftruncate(fd, off_t(64) << 20), 0); // within the longest journal of a save
+    ::close(fd);
+    const QString refused = "The journal \"Quillby.jnl\" in the Data folder was not used: there is not enough memory "
+                            "to read it. Nothing was undone; close other programs, then start Quillby again.";
+    const rlim_t room = rlim_t(16) << 20;
+    EXPECT_EQ(recoverInChild({}, room), refused);
+    EXPECT_EQ(recoverInChild(
+                  [&] {
+                      vb::RecordFile a;
+                      a.open(root.file("Data/a.Dat"), 10);
+                      vb::CommitRecords({{&a, 1, QByteArray(10, 'N')}});
+                  },
+                  room),
+              refused + " Nothing was saved.");
+    EXPECT_EQ(root.read("Data/a.Dat"), QByteArray(10, 'a') + QByteArray(10, 'b'));
+    EXPECT_EQ(Entry(journal()), std::make_pair(mode_t(S_IFREG), off_t(64) << 20));
 }
 
 // The longest journal any save can write (every file full of the longest records, each with its

@@ -348,7 +348,7 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
     } catch (const RecordFileError& e) {
         EXPECT_EQ(e.message, "Could not write \"b.Dat\" (No space left on device). The save could not be undone in "
                              "\"b.Dat\" (No space left on device). Make sure the file can be written: Quillby undoes "
-                             "the save before the next one, or when it next starts.");
+                             "the save at your next action, or when it next starts.");
     }
     EXPECT_TRUE(journalExists());
     // Still full: the next save cannot undo it either, and says so as a save, not as a start.
@@ -452,6 +452,50 @@ TEST_F(RecordCommitAsUser, AFailedSaveNeedsNoUndoForAFileItNeverWrote)
     EXPECT_EQ(files(), before);
     EXPECT_FALSE(journalExists());
     chmod(QFile::encodeName(dir.file("b.Dat")).constData(), 0644);
+}
+
+// The Data folder made read-only while a save runs: a write fails and every file is put back,
+// but the journal cannot be removed. The save says it was undone; so does the start, until the
+// folder can be written again.
+TEST_F(RecordCommitAsUser, AnUndoneSaveWhoseJournalCannotBeRemovedSaysItWasUndone)
+{
+    SKIP_UNLESS_ORDINARY_USER();
+    const QByteArray folder = QFile::encodeName(dir.path());
+    bool failed = false;
+    vb::SetWriteFaultHook([&](const QString& path, qint64) {
+        if (failed || !path.endsWith("b.Dat"))
+            return vb::WriteFault{};
+        failed = true;
+        chmod(folder.constData(), 0555);
+        return vb::WriteFault{ENOSPC, 0};
+    });
+    const auto before = files();
+    const auto undoneButKept = [&] {
+        auto now = files();
+        EXPECT_TRUE(now.erase(vb::kJournalName)) << "the journal went";
+        EXPECT_EQ(now, before);
+    };
+    try {
+        CommitRecords(save());
+        ADD_FAILURE() << "the commit succeeded";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Could not write \"b.Dat\" (No space left on device). The save was undone, and nothing "
+                             "was saved. The journal \"Quillby.jnl\" could not be removed (Permission denied). Make "
+                             "sure the Data folder can be written.");
+    }
+    undoneButKept();
+    try {
+        vb::RecoverJournal(dir.path());
+        ADD_FAILURE() << "the journal was removed from a read-only folder";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Quillby stopped in the middle of a save when it last ran. The unfinished save was undone. "
+                             "The journal \"Quillby.jnl\" could not be removed (Permission denied). Make sure the Data "
+                             "folder can be written.");
+    }
+    undoneButKept();
+    chmod(folder.constData(), 0755);
+    EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
+    EXPECT_EQ(files(), before);
 }
 
 } // namespace
