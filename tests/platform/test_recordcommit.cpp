@@ -357,8 +357,8 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
         FAIL() << "the commit succeeded";
     } catch (const RecordFileError& e) {
         EXPECT_EQ(e.message, "An earlier save was not finished. The save could not be undone in \"b.Dat\" (No space left "
-                             "on device). Make sure the file can be written: Quillby undoes the save before the next "
-                             "one, or when it next starts. Nothing was saved.");
+                             "on device). Make sure the file can be written: Quillby undoes the save at your next "
+                             "action, or when it next starts. Nothing was saved.");
     }
     EXPECT_TRUE(journalExists());
     full = false;
