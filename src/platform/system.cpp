@@ -17,7 +17,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -161,48 +163,93 @@ InstanceLock::~InstanceLock()
         ::close(fd_); // drops the lock
 }
 
-// Opens the lock file without following a link and without waiting on a pipe. Only a regular
-// file or a folder is ever locked; a link or any other node in its place is only in the way and
-// is removed (never what it points at). A file that cannot be opened even to read belongs to no
-// running instance, which leaves its file readable to all: it is made anew.
-int InstanceLock::openLockFile(int& error) const
+namespace {
+// Never through a link, never waiting on a pipe.
+constexpr int kLockOpenFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+// Looks at a lock file that keeps being replaced before the start gives up.
+constexpr int kLockTries = 5;
+
+// What is at the lock's path, opened to be locked: the open file or folder, or why not.
+struct LockFileOpen {
+    int fd = -1;
+    int error = 0;
+    bool changed = false; // made, removed or replaced between the look and the open: look again
+};
+
+// An open's result; `changedMeanwhile` are the errors that only say the path changed since it
+// was looked at.
+LockFileOpen opened(int fd, std::initializer_list<int> changedMeanwhile)
 {
-    const QByteArray path = QFile::encodeName(fileName_);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        ::unlink(path.constData());
-    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    const auto tryOpen = [&](int flags) {
-        const int fd = ::open(path.constData(), flags | kFlags, 0644);
-        error = fd < 0 ? errno : 0;
-        return fd;
-    };
-    int fd = tryOpen(O_RDWR | O_CREAT);
-    if (fd < 0 && error == EISDIR)
-        fd = tryOpen(O_RDONLY | O_DIRECTORY);
-    if (fd < 0 && error == EACCES)
-        fd = tryOpen(O_RDONLY);
-    // The reason stays the open's: a folder in the way cannot be unlinked, and that says less.
-    if (fd < 0 && error == EACCES && ::unlink(path.constData()) == 0)
-        fd = tryOpen(O_RDWR | O_CREAT | O_EXCL);
-    // A lock file that is also another name of a file elsewhere (a hard link) is not the
-    // program's to cut, write or open up: only that name goes, and the lock file is made anew.
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) {
-        ::close(fd);
-        fd = ::unlink(path.constData()) == 0 ? tryOpen(O_RDWR | O_CREAT | O_EXCL) : -1;
-        if (fd < 0 && error == 0)
-            error = errno;
-    }
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) ||
-        (S_ISREG(st.st_mode) && st.st_nlink > 1)) {
-        error = EINVAL; // replaced by some other node since it was looked at
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    if (fd >= 0)
+        return {fd, 0, false};
+    const int error = errno;
+    return {-1, error, std::find(changedMeanwhile.begin(), changedMeanwhile.end(), error) != changedMeanwhile.end()};
 }
+
+// A new lock file, made only where nothing is.
+LockFileOpen createLockFile(const char* path)
+{
+    return opened(::open(path, O_RDWR | O_CREAT | O_EXCL | kLockOpenFlags, 0644), {EEXIST});
+}
+
+// Removes the name at the path (never what a link points at) and makes the lock file anew.
+LockFileOpen replaceLockFile(const char* path)
+{
+    if (::unlink(path) != 0 && errno != ENOENT)
+        return {-1, errno, false};
+    return createLockFile(path);
+}
+
+// Opens what is at the lock's path so that the lock can be tried on it. Nothing another program
+// may hold is removed here: that is judged only once the lock is taken.
+LockFileOpen openLockFile(const char* path)
+{
+    struct stat st {};
+    if (::lstat(path, &st) != 0) {
+        if (errno != ENOENT)
+            return {-1, errno, false};
+        // Nothing there yet (a missing folder says so when the file is made).
+        return createLockFile(path);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        // A folder in the lock file's place cannot be removed with what it may hold: it is
+        // locked itself.
+        return opened(::open(path, O_RDONLY | O_DIRECTORY | kLockOpenFlags), {ENOENT, ENOTDIR, ELOOP});
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // A link, pipe or device is never a lock a program holds (only a regular file or a
+        // folder is locked): it is only in the way.
+        return replaceLockFile(path);
+    }
+    // A regular file is opened as it is. Another user's lock file opens only to read, which is
+    // enough to lock it.
+    int fd = ::open(path, O_RDWR | kLockOpenFlags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path, O_RDONLY | kLockOpenFlags);
+    if (fd >= 0 || errno != EACCES)
+        return opened(fd, {ENOENT, ELOOP});
+    // Not even readable: no program holds it, as a running one leaves its lock file readable to
+    // every user.
+    return replaceLockFile(path);
+}
+
+// What a lock just taken on `fd`, opened from `path`, is worth.
+enum class Locked {
+    TheLock,    // the path still names it, and only it
+    Stale,      // the path names another file now (replaced between the open and the lock), or
+                // a pipe or device slipped in between the look and the open
+    SecondName, // a regular file with another name elsewhere (a hard link)
+};
+
+Locked whatWasLocked(const char* path, int fd)
+{
+    struct stat locked {}, named {};
+    if (::fstat(fd, &locked) != 0 || ::lstat(path, &named) != 0 || locked.st_dev != named.st_dev ||
+        locked.st_ino != named.st_ino || !(S_ISREG(locked.st_mode) || S_ISDIR(locked.st_mode)))
+        return Locked::Stale;
+    return S_ISREG(locked.st_mode) && locked.st_nlink > 1 ? Locked::SecondName : Locked::TheLock;
+}
+} // namespace
 
 int InstanceLock::OpenFolder() const
 {
@@ -220,10 +267,10 @@ bool InstanceLock::FolderHeld() const
     return held;
 }
 
-bool InstanceLock::refuse(Refusal refusal, int error)
+bool InstanceLock::refuse(Refusal refusal, const QString& reason)
 {
     refusal_ = refusal;
-    reason_ = refusal == Refusal::Failed ? SystemReason(error) : QString();
+    reason_ = refusal == Refusal::Failed ? reason : QString();
     return false;
 }
 
@@ -233,33 +280,66 @@ bool InstanceLock::acquire()
         return true;
     refusal_ = Refusal::None;
     reason_.clear();
-    int error = 0;
-    const int fd = openLockFile(error);
-    if (fd < 0) {
-        // Only where nothing can be written is there no lock to be had; anywhere else the
-        // lock file is in the way of it.
-        const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
-        if (error != EROFS && ::access(folder.constData(), W_OK) == 0)
-            return refuse(Refusal::Failed, error);
-        // A folder where no file can be made may still hold files that can be written: the
-        // folder itself is locked then, where it can be opened.
-        const int folderFd = OpenFolder();
-        if (folderFd < 0)
-            return refuse(Refusal::FolderUnwritable);
-        if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
-            error = errno;
-            ::close(folderFd);
-            return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::FolderUnwritable);
+    const QByteArray path = QFile::encodeName(fileName_);
+    for (int tries = 0; tries < kLockTries; ++tries) {
+        const LockFileOpen lockFile = openLockFile(path.constData());
+        if (lockFile.changed)
+            continue;
+        if (lockFile.fd < 0)
+            return lockFolderItself(lockFile.error);
+        if (::flock(lockFile.fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(lockFile.fd);
+            return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, SystemReason(error));
         }
-        fd_ = folderFd;
-        return true;
+        switch (whatWasLocked(path.constData(), lockFile.fd)) {
+        case Locked::TheLock:
+            return hold(lockFile.fd);
+        case Locked::Stale:
+            ::close(lockFile.fd);
+            continue;
+        case Locked::SecondName: {
+            // Held here, so no other program holds it: the lock file is made anew, and the other
+            // name is left as it was. The name is cut while the lock is still held, so that no
+            // other start takes this file for the lock meanwhile.
+            const int error = ::unlink(path.constData()) == 0 ? 0 : errno;
+            ::close(lockFile.fd);
+            if (error != 0)
+                return lockFolderItself(error);
+            continue;
+        }
+        }
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno;
-        ::close(fd);
-        return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, error);
+    return refuse(Refusal::Failed, QStringLiteral("Replaced by another file on every try"));
+}
+
+// Where no lock file can be made or opened (`error` says why).
+bool InstanceLock::lockFolderItself(int error)
+{
+    // Only where nothing can be written is there no lock file to be had; anywhere else the
+    // lock file is in the way of it.
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
+    if (error != EROFS && ::access(folder.constData(), W_OK) == 0)
+        return refuse(Refusal::Failed, SystemReason(error));
+    // A folder where no file can be made may still hold files that can be written: the folder
+    // itself is locked then, where it can be opened.
+    const int folderFd = OpenFolder();
+    if (folderFd < 0)
+        return refuse(Refusal::FolderUnwritable);
+    if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+        const int flockError = errno;
+        ::close(folderFd);
+        return refuse(flockError == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::FolderUnwritable);
     }
-    if (FolderHeld()) { // by a program that found the folder read-only
+    fd_ = folderFd;
+    return true;
+}
+
+// Keeps the lock just taken on `fd`, unless a program that found the folder read-only holds the
+// folder itself, and names the holder in the lock file.
+bool InstanceLock::hold(int fd)
+{
+    if (FolderHeld()) {
         ::close(fd);
         return refuse(Refusal::HeldElsewhere);
     }

@@ -68,7 +68,9 @@ void SetProgramStarter(ProgramStarter starter);
 // object or process, of any user, is refused. The lock is an advisory lock of the operating
 // system on the open lock file, so it is dropped with the process: whatever text a lock file
 // holds (empty, another host, a process long gone) never keeps a start out. The text only names
-// the holder, the process id and host, for whoever looks. In a folder where no lock file can be
+// the holder, the process id and host, for whoever looks. A lock file is tried before anything
+// is done with it: one another program holds is never removed or replaced, whatever other names
+// it has; only one that no program holds is made anew. In a folder where no lock file can be
 // made (one the user may not write to, whose files may still be writable), the folder itself
 // is locked.
 class InstanceLock {
@@ -99,9 +101,9 @@ public:
     QString fileName() const { return fileName_; }
 
 private:
-    // The open lock file, or -1 with the error number in `error`.
-    int openLockFile(int& error) const;
-    bool refuse(Refusal refusal, int error = 0);
+    bool refuse(Refusal refusal, const QString& reason = QString());
+    bool lockFolderItself(int error);
+    bool hold(int fd);
     int OpenFolder() const;
     bool FolderHeld() const;
 

@@ -19,7 +19,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -186,6 +188,44 @@ TEST(SystemInstance, ALockFileWithAnotherNameLeavesThatFileAsItWas)
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(precious).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file was opened up to every user";
+}
+
+// A second name made for the lock file of a running program (a snapshot of the Data folder made
+// with links, "ln", a backup tool that links) keeps the next start out as before and leaves
+// that program's lock file where it is; once that program has ended, the next start makes a
+// lock file of its own and leaves the snapshot's as it was.
+TEST(SystemInstance, ASecondNameForAHeldLockFileStillKeepsTheNextStartOut)
+{
+    QTemporaryDir dir, snapshot;
+    auto first = std::make_unique<InstanceLock>("Quillby", dir.path());
+    ASSERT_TRUE(first->acquire());
+    const QByteArray path = QFile::encodeName(first->fileName());
+    const QByteArray linked = QFile::encodeName(snapshot.filePath("Quillby.lock"));
+    ASSERT_EQ(::link(path.constData(), linked.constData()), 0);
+    const auto inode = [](const QByteArray& name) {
+        struct stat st {};
+        return ::lstat(name.constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t held = inode(path);
+
+    InstanceLock second("Quillby", dir.path());
+    EXPECT_FALSE(second.acquire()) << "two programs run on one Data folder";
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_EQ(inode(path), held) << "the running program's lock file was replaced";
+    const int look = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(look, 0);
+    EXPECT_NE(::flock(look, LOCK_EX | LOCK_NB), 0) << "the lock file at the path is held by no one";
+    ::close(look);
+
+    QFile snapshotFile(snapshot.filePath("Quillby.lock"));
+    ASSERT_TRUE(snapshotFile.open(QIODevice::ReadOnly));
+    const QByteArray holder = snapshotFile.readAll();
+    first.reset();
+    EXPECT_TRUE(second.acquire());
+    EXPECT_NE(inode(path), held);
+    EXPECT_EQ(inode(linked), held);
+    snapshotFile.seek(0);
+    EXPECT_EQ(snapshotFile.readAll(), holder);
 }
 
 // A lock is judged by whether a live process holds it, never by the text in its file.
