@@ -70,10 +70,17 @@ int ComboBox::findExact(const QString& text) const
 void ComboBox::selectQuietly(int index, const QString* editText)
 {
     const QSignalBlocker block(this);
+    QLineEdit* le = lineEdit();
+    const QString shown = le ? le->text() : QString();
+    const int cursor = le ? le->cursorPosition() : 0;
     setCurrentIndex(index);
-    if (QLineEdit* le = lineEdit()) {
+    if (le) {
         const QSignalBlocker blockEdit(le);
-        le->setText(editText ? *editText : (index >= 0 ? itemText(index) : QString()));
+        const QString text = editText ? *editText : (index >= 0 ? itemText(index) : QString());
+        le->setText(text);
+        // A text the program puts in is shown from its first character; a text the edit part
+        // keeps (an item added or removed meanwhile) keeps its cursor.
+        le->setCursorPosition(text == shown ? cursor : 0);
     }
 }
 

@@ -23,7 +23,8 @@
 // is given), RemoveItem, Clear, ListCount, List(i), ItemData(i) (one whole number per item, 0
 // when not set), NewIndex (where the latest AddItem put its item). ListIndex is -1 when no
 // item is chosen, also after the user typed into the edit part. setText chooses the first item
-// whose text equals it (ignoring case) without raising Click, else leaves no item chosen.
+// whose text equals it (ignoring case) without raising Click, else leaves no item chosen. A text
+// that code puts into the edit part (setText, ListIndex) is shown from its first character.
 // Calls with an index outside the list change nothing and return false, "" or 0.
 #pragma once
 

@@ -441,6 +441,8 @@ void TextBox::setText(const QString& t)
 {
     const QScopedValueRollback<bool> byProgram(m_typing->byProgram, true);
     QLineEdit::setText(t);
+    // A text the program puts in is shown from its first character, not scrolled to its end.
+    setCursorPosition(0);
 }
 
 void TextBox::setMaxLength(int n)

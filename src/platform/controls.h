@@ -139,8 +139,9 @@ void PressOnEnter(QAbstractButton* button);
 class TypingLimit;
 
 // Single-line text box. Change: the text changed, typed or set in code (only a real change
-// raises it). KeyDown/KeyPress as described above. Validate before the focus leaves;
-// GotFocus/LostFocus ignore window activation and popups.
+// raises it). A text set in code is shown from its first character, with the cursor there.
+// KeyDown/KeyPress as described above. Validate before the focus leaves; GotFocus/LostFocus
+// ignore window activation and popups.
 class TextBox : public QLineEdit, public FocusValidator {
     Q_OBJECT
 public:
