@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
@@ -252,7 +253,8 @@ void ComboBox::onTextEdited(const QString& text)
         selectQuietly(-1, &text);
         lineEdit()->setCursorPosition(cursor);
     }
-    emit Change();
+    if (!m_committing)
+        emit Change();
 }
 
 void ComboBox::showPopup()
@@ -302,8 +304,14 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* e)
         e->accept(); // a locked box takes no typing
         return;
     }
-    DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
-                  [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
+    const QString before = currentText();
+    {
+        const QScopedValueRollback<bool> oneChange(m_committing, true);
+        DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
+                      [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
+    }
+    if (currentText() != before)
+        emit Change();
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e)

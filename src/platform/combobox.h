@@ -7,7 +7,8 @@
 //               text that names an item chooses nothing, on Enter or when the focus leaves.
 //               The wheel turns the choice only of a box that has the focus: each notch is
 //               an Up or Down key (below), so KeyDown may drop it.
-//   Change      the text of the edit part changed: typed (by the user) or set with setText.
+//   Change      the text of the edit part changed: typed (by the user) or set with setText
+//               (an input method's commit raises one).
 //               Choosing an item, setting ListIndex, Clear and RemoveItem raise no Change.
 //               A pick-only box has no edit part and raises none.
 //   KeyDown     (KeyCode, Shift) before a key acts; a code that names no key (2) drops the
@@ -114,6 +115,7 @@ private:
     bool m_locked = false;
     bool m_dropDownReplacesList = false;
     int m_newIndex = -1;
+    bool m_committing = false; // an input method's commit is one Change, however many characters
     int m_wheelTurn = 0; // the wheel's turn not yet a whole notch, in eighths of a degree
     FocusTracker m_focus;
 };
