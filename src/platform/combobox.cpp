@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
@@ -70,10 +71,17 @@ int ComboBox::findExact(const QString& text) const
 void ComboBox::selectQuietly(int index, const QString* editText)
 {
     const QSignalBlocker block(this);
+    QLineEdit* le = lineEdit();
+    const QString shown = le ? le->text() : QString();
+    const int cursor = le ? le->cursorPosition() : 0;
     setCurrentIndex(index);
-    if (QLineEdit* le = lineEdit()) {
+    if (le) {
         const QSignalBlocker blockEdit(le);
-        le->setText(editText ? *editText : (index >= 0 ? itemText(index) : QString()));
+        const QString text = editText ? *editText : (index >= 0 ? itemText(index) : QString());
+        le->setText(text);
+        // A text the program puts in is shown from its first character; a text the edit part
+        // keeps (an item added or removed meanwhile) keeps its cursor.
+        le->setCursorPosition(text == shown ? cursor : 0);
     }
 }
 
@@ -245,7 +253,8 @@ void ComboBox::onTextEdited(const QString& text)
         selectQuietly(-1, &text);
         lineEdit()->setCursorPosition(cursor);
     }
-    emit Change();
+    if (!m_committing)
+        emit Change();
 }
 
 void ComboBox::showPopup()
@@ -295,8 +304,14 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* e)
         e->accept(); // a locked box takes no typing
         return;
     }
-    DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
-                  [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
+    const QString before = currentText();
+    {
+        const QScopedValueRollback<bool> oneChange(m_committing, true);
+        DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
+                      [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
+    }
+    if (currentText() != before)
+        emit Change();
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e)

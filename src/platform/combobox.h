@@ -7,7 +7,8 @@
 //               text that names an item chooses nothing, on Enter or when the focus leaves.
 //               The wheel turns the choice only of a box that has the focus: each notch is
 //               an Up or Down key (below), so KeyDown may drop it.
-//   Change      the text of the edit part changed: typed (by the user) or set with setText.
+//   Change      the text of the edit part changed: typed (by the user) or set with setText
+//               (an input method's commit raises one).
 //               Choosing an item, setting ListIndex, Clear and RemoveItem raise no Change.
 //               A pick-only box has no edit part and raises none.
 //   KeyDown     (KeyCode, Shift) before a key acts; a code that names no key (2) drops the
@@ -23,7 +24,8 @@
 // is given), RemoveItem, Clear, ListCount, List(i), ItemData(i) (one whole number per item, 0
 // when not set), NewIndex (where the latest AddItem put its item). ListIndex is -1 when no
 // item is chosen, also after the user typed into the edit part. setText chooses the first item
-// whose text equals it (ignoring case) without raising Click, else leaves no item chosen.
+// whose text equals it (ignoring case) without raising Click, else leaves no item chosen. A text
+// that code puts into the edit part (setText, ListIndex) is shown from its first character.
 // Calls with an index outside the list change nothing and return false, "" or 0.
 #pragma once
 
@@ -113,6 +115,7 @@ private:
     bool m_locked = false;
     bool m_dropDownReplacesList = false;
     int m_newIndex = -1;
+    bool m_committing = false; // an input method's commit is one Change, however many characters
     int m_wheelTurn = 0; // the wheel's turn not yet a whole notch, in eighths of a degree
     FocusTracker m_focus;
 };

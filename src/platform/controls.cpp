@@ -177,22 +177,41 @@ KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& ke
 void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPress,
                    const std::function<void(QInputMethodEvent*)>& deliver)
 {
-    QString kept;
-    for (const QChar c : e->commitString()) {
-        if (c.unicode() < 32 || c.unicode() == 127)
-            continue;
-        int ascii = AnsiCodeOf(c);
-        keyPress(ascii);
-        if (ascii >= 32)
-            kept += ascii == AnsiCodeOf(c) ? c : CharOfAnsi(ascii & 0xFF);
-    }
-    if (kept == e->commitString()) {
-        deliver(e);
+    // Each character is judged, and put in when kept, before the next one is judged, so that a
+    // handler that looks at the text (a list that stops typing at its length) sees it grow.
+    // The first one put in replaces what the event replaces; the rest of the event (what is
+    // still being composed) comes last.
+    const QString commit = e->commitString();
+    if (commit.isEmpty()) {
+        deliver(e); // composing only
         return;
     }
-    QInputMethodEvent filtered(e->preeditString(), e->attributes());
-    filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
-    deliver(&filtered);
+    int replaceStart = e->replacementStart();
+    int replaceLength = e->replacementLength();
+    bool put = false;
+    for (qsizetype i = 0; i < commit.size();) {
+        const bool pair = commit.at(i).isHighSurrogate() && i + 1 < commit.size() && commit.at(i + 1).isLowSurrogate();
+        const QString typed = commit.mid(i, pair ? 2 : 1);
+        i += typed.size();
+        const QChar c = typed.at(0);
+        if (c.unicode() < 32 || c.unicode() == 127)
+            continue;
+        const int code = AnsiCodeOf(c);
+        int ascii = code;
+        keyPress(ascii);
+        if (ascii < 32)
+            continue;
+        QInputMethodEvent step;
+        step.setCommitString(ascii == code ? typed : QString(CharOfAnsi(ascii & 0xFF)), replaceStart, replaceLength);
+        deliver(&step);
+        replaceStart = replaceLength = 0;
+        put = true;
+    }
+    if (put && e->preeditString().isEmpty() && e->attributes().isEmpty())
+        return;
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    rest.setCommitString(QString(), replaceStart, replaceLength);
+    deliver(&rest);
 }
 
 void DeliverKey(QKeyEvent* e, const KeyVerdict& v,
@@ -441,6 +460,8 @@ void TextBox::setText(const QString& t)
 {
     const QScopedValueRollback<bool> byProgram(m_typing->byProgram, true);
     QLineEdit::setText(t);
+    // A text the program puts in is shown from its first character, not scrolled to its end.
+    setCursorPosition(0);
 }
 
 void TextBox::setMaxLength(int n)
@@ -481,7 +502,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e)
 
 void TextBox::onTextChanged(const QString& t)
 {
-    if (t == m_lastText)
+    if (m_committing || t == m_lastText)
         return;
     m_lastText = t;
     emit Change();
@@ -504,8 +525,12 @@ void TextBox::keyPressEvent(QKeyEvent* e)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e)
 {
-    DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
-                  [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
+    {
+        const QScopedValueRollback<bool> oneChange(m_committing, true);
+        DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
+                      [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
+    }
+    onTextChanged(text());
 }
 
 void TextBox::focusInEvent(QFocusEvent* e)

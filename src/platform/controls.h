@@ -56,8 +56,8 @@ struct KeyVerdict {
 KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& keyDown,
                     const std::function<void(int&)>& keyPress);
 // What an input method puts in (its commit string) reaches a control as the system's typed
-// characters do: each printable one through keyPress, which may change or drop it. Calls
-// deliver with the event holding what is left.
+// characters do: each printable one through keyPress, which may change or drop it, and what
+// is kept goes in (through deliver, one event a character) before the next one is judged.
 void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPress,
                    const std::function<void(QInputMethodEvent*)>& deliver);
 // Hands the key (or its replacement) to `deliver`, the control's base handler, when the
@@ -139,8 +139,9 @@ void PressOnEnter(QAbstractButton* button);
 class TypingLimit;
 
 // Single-line text box. Change: the text changed, typed or set in code (only a real change
-// raises it). KeyDown/KeyPress as described above. Validate before the focus leaves;
-// GotFocus/LostFocus ignore window activation and popups.
+// raises it; an input method's commit raises one). A text set in code is shown from its first
+// character, with the cursor there. KeyDown/KeyPress as described above. Validate before the
+// focus leaves; GotFocus/LostFocus ignore window activation and popups.
 class TextBox : public QLineEdit, public FocusValidator {
     Q_OBJECT
 public:
@@ -177,6 +178,7 @@ protected:
 private:
     void onTextChanged(const QString& t);
     int m_maxLength = 0;
+    bool m_committing = false; // an input method's commit is one change, however many characters
     TypingLimit* m_typing;
     QString m_lastText;
     FocusTracker m_focus;

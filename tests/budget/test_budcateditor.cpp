@@ -144,10 +144,11 @@ TEST_F(CategoryEditor, OpenFromTheGridShowsSubCategoriesAndRewritesKeepingTheBal
     EXPECT_NE(w->flxgdAcctBudget->RowHeight(food + 1), 0);
     EXPECT_EQ(backAt(w->flxgdAcctBudget, food, 1), vb::FromVbColor(0xE1FFFF));
 
-    // Milk emptied: the total is Bread's alone; the balance stays.
+    // Milk emptied (the editor opens with the cursor before its text): the total is Bread's
+    // alone; the balance stays.
     pressCell(w->flxgdBuditem, 2, 2);
-    QTest::keyClick(w->txtEditor, Qt::Key_Backspace);
-    QTest::keyClick(w->txtEditor, Qt::Key_Backspace);
+    QTest::keyClick(w->txtEditor, Qt::Key_Delete);
+    QTest::keyClick(w->txtEditor, Qt::Key_Delete);
     enter();
     EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "60", 40, {{"Bread", "60"}, {"Milk", ""}}).encode());
     EXPECT_EQ(categoryCount(), 4);

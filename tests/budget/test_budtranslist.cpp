@@ -1,5 +1,6 @@
 // The budget-transfer list: its rows, a press that loads a transfer or shows a hint, Ctrl that
 // extends the selection, the right press that takes rows off the list, and "Change".
+#include "support/textview.h"
 #include "support/windowfixture_budget.h"
 
 using namespace budgetfixture;
@@ -76,6 +77,14 @@ TEST_F(TransferList, APressLoadsAnIndividualTransfer)
     EXPECT_EQ(back(2), kSelected);
     EXPECT_EQ(back(4), QColor(Qt::white));
     EXPECT_EQ(w->SelBudTransNum, 2);
+}
+
+// The description keeps its stored trailing blanks and is shown from its first character.
+TEST_F(TransferList, ALoadedDescriptionShowsItsStart)
+{
+    pressListRow(2);
+    ASSERT_EQ(w->txtBudTransDesc->Text(), QString("cash to food").leftJustified(150));
+    EXPECT_TRUE(ShowsItsStart(w->txtBudTransDesc));
 }
 
 TEST_F(TransferList, APeriodTransferOnlyHints)

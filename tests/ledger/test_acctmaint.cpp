@@ -188,6 +188,7 @@ TEST_F(AcctMaint, NameKeysAreFilteredInBothBoxes)
     w->txtnewacct->setText(QString(30, 'x'));
     QTest::keyClicks(w->txtnewacct, "y");
     EXPECT_EQ(w->txtnewacct->Text().size(), 30);
+    QTest::keyClick(w->txtnewacct, Qt::Key_End);
     QTest::keyClick(w->txtnewacct, Qt::Key_Backspace);
     EXPECT_EQ(w->txtnewacct->Text().size(), 29);
 

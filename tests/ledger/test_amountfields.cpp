@@ -55,7 +55,7 @@ TEST_F(AmountFields, TypedKeysByIndex)
         {1, 0, "", "3a.2b5", "3.25", 0},
         {0, 0, "12.5", ".", "12.5", 1},
         {2, 0, "", "-5", "5", 0},
-        {7, 0, "150", "-", "150-", 0}, // one "-" wherever the caret is
+        {7, 0, "150", "-", "-150", 0}, // one "-" wherever the caret is (at the start of a text set in code)
         {7, 0, "-5", "-", "-5", 1},
         {6, 0, "", "-2.5", "-2.5", 0},
         {0, 1, "Any", "7", "7", 0},
@@ -84,6 +84,7 @@ TEST_F(AmountFields, TheLimitIsNinetyBillion)
     EXPECT_EQ(w->cmbamt[7]->Text(), "-90000000000");
     EXPECT_EQ(limitMessages(), 0);
 
+    QTest::keyClick(w->cmbamt[0], Qt::Key_End);
     type(0, "0");
     EXPECT_EQ(w->cmbamt[0]->Text(), "");
     w->cmbamt[7]->setText("-90000000000.01");

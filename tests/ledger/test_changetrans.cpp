@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 #include "platform/recordfile.h"
+#include "support/textview.h"
 #include "support/windowfixture_regsel.h"
 
 #include <cerrno>
@@ -56,6 +57,21 @@ TEST_F(ChangeTrans, AnOrdinaryEntryIsLoadedForChange)
     EXPECT_TRUE(w->optcreditchng->isHidden());
     EXPECT_FALSE(w->cmbType->Locked());
     EXPECT_TRUE(w->Label[79]->isHidden());
+}
+
+// A memo as long as its field, loaded by a click on its row, is shown from its first character.
+TEST_F(ChangeTrans, ALoadedLongMemoShowsItsStart)
+{
+    writeRecords("BankAcctName.Dat", std::vector<rec::BankRec>{Bank(1, "CH", "Main", 500)});
+    rec::TransRec t = Trans(500);
+    t.Memo = QStringLiteral("0123456789A123456789B123456789C123456789D123456789").repeated(2);
+    writeTrans("Main", {t});
+    openSet();
+
+    clickRegisterRow(1, Qt::LeftButton);
+    ASSERT_EQ(transrecnum, 1);
+    ASSERT_EQ(w->txtBoxMemo->Text(), t.Memo.str());
+    EXPECT_TRUE(ShowsItsStart(w->txtBoxMemo));
 }
 
 TEST_F(ChangeTrans, StartingBalanceChecksAndDeletedCategories)

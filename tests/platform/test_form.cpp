@@ -3,6 +3,7 @@
 #include "platform/combobox.h"
 #include "platform/monthcalendar.h"
 #include "platform/twips.h"
+#include "support/textview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using vb::ControlKind;
@@ -251,6 +253,53 @@ TEST(FormTextBox, MaxLengthAndEvents)
     EXPECT_EQ(box.Text().size(), 100);
 }
 
+// A text the program puts into a box is shown from its first character, also after the user's
+// typing scrolled the box to its end; the same for the edit part of a list, set as a text or
+// as a chosen item. A selection the program makes after it stays; typing goes in at the cursor.
+TEST(FormTextBox, ATextSetInCodeShowsItsStart)
+{
+    QWidget window;
+    auto* box = new vb::TextBox(&window);
+    auto* list = new vb::ComboBox(&window);
+    box->setGeometry(0, 0, 90, 25);
+    list->setGeometry(0, 30, 90, 25);
+    window.show();
+    const QString memo = QStringLiteral("0123456789A123456789B123456789C123456789");
+    list->AddItem(memo);
+
+    box->setFocus();
+    QTest::keyClicks(box, memo);
+    ASSERT_FALSE(ShowsItsStart(box)) << "typing shows where it types";
+    box->setText(memo);
+    EXPECT_TRUE(ShowsItsStart(box));
+    box->setSelection(3, 4);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("3456"));
+    box->setText(memo);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->Text(), "x" + memo);
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a text", [&] { list->setText(memo + "!"); }},
+        {"an item", [&] { list->setListIndex(0); }},
+    };
+    for (const auto& [way, set] : ways) {
+        SCOPED_TRACE(way);
+        list->setFocus();
+        list->lineEdit()->end(false);
+        QTest::keyClicks(list, memo);
+        ASSERT_FALSE(ShowsItsStart(list->lineEdit()));
+        set();
+        EXPECT_TRUE(ShowsItsStart(list->lineEdit()));
+    }
+    // An item added while the user types leaves the typed text and its cursor as they are.
+    list->setText("Rent");
+    QTest::keyClick(list, Qt::Key_Right);
+    QTest::keyClicks(list, "e");
+    list->AddItem("Food");
+    QTest::keyClicks(list, "n");
+    EXPECT_EQ(list->Text(), QStringLiteral("Renent"));
+}
+
 // The limit holds what the user types, pastes or drops; the program's own text is never cut.
 TEST(FormTextBox, MaxLengthLimitsOnlyWhatTheUserInserts)
 {
@@ -294,6 +343,7 @@ TEST(FormTextBox, MaxLengthLimitsOnlyWhatTheUserInserts)
     box.show();
     box.setFocus();
     box.setText(QStringLiteral("abcde"));
+    QTest::keyClick(&box, Qt::Key_End);
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.Text(), QStringLiteral("abcd"));
     // A handler that sets the box's text while a key is being handled sets it whole.

@@ -118,7 +118,7 @@ TEST_F(PrintPanel, TheCountAndTheDatesExcludeEachOther)
     type(w->txtprintnum, "x");
     EXPECT_EQ(w->txtprintnum->Text(), "All");
     type(w->txtprintnum, "5");
-    EXPECT_EQ(w->txtprintnum->Text(), "All5");
+    EXPECT_EQ(w->txtprintnum->Text(), "5All") << "a text set in code leaves the cursor at its start";
 
     type(w->cmbDate[10], "3");
     EXPECT_EQ(w->txtprintnum->Text(), "");

@@ -1,0 +1,61 @@
+// What an input method commits is judged as the same keys typed one after another: a box or
+// list that stops typing at a length stops a commit there too.
+#include "support/windowfixture_budget.h"
+
+#include <QInputMethodEvent>
+
+using namespace budgetfixture;
+
+namespace {
+
+class ComposedTyping : public BudgetWindowTest {
+protected:
+    void SetUp() override
+    {
+        BudgetWindowTest::SetUp();
+        writeStandardBudget();
+        open();
+    }
+};
+
+QLineEdit* EditPartOf(QWidget* box)
+{
+    auto* list = qobject_cast<QComboBox*>(box);
+    return list ? list->lineEdit() : static_cast<QLineEdit*>(box);
+}
+
+} // namespace
+
+TEST_F(ComposedTyping, ACommitStopsWhereTypingStops)
+{
+    const struct {
+        const char* box;
+        int menuItem;
+        QAbstractButton* option; // of the pane, when it has them
+        QWidget* target;
+        int limit;
+    } cases[] = {
+        {"payee", 0, nullptr, w->cmbDesc, 70},
+        {"category name", 7, nullptr, w->cmbBudCat, 20},
+        {"new account name", 1, w->optAcct[0], w->txtnewacct, 30},
+        {"account name in a rename", 1, w->optAcct[1], w->cmbBankAccts, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        chooseAccountsItem(c.menuItem);
+        if (c.option)
+            c.option->click();
+        ASSERT_TRUE(c.target->isVisible());
+        c.target->setFocus();
+        EditPartOf(c.target)->selectAll();
+        QTest::keyClick(c.target, Qt::Key_Backspace);
+        const QString typed(c.limit - 2, 'x');
+        QTest::keyClicks(c.target, typed);
+        ASSERT_EQ(EditPartOf(c.target)->text(), typed);
+
+        QInputMethodEvent commit;
+        commit.setCommitString("abcdef");
+        QApplication::sendEvent(c.target, &commit);
+        EXPECT_EQ(EditPartOf(c.target)->text(), typed + "ab");
+    }
+}
