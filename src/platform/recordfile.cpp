@@ -205,6 +205,13 @@ QByteArray RecordFile::read(int k) const
     return out.leftJustified(recLen_, '\0', true);
 }
 
+QByteArray RecordFile::readRecords(int first, int count) const
+{
+    const qsizetype size = qsizetype(std::max(count, 0)) * recLen_;
+    QByteArray out = first >= 1 ? readAt(qint64(first - 1) * recLen_, int(size)) : QByteArray();
+    return out.leftJustified(size, '\0', true);
+}
+
 QByteArray RecordFile::readAll() const
 {
     const qsizetype size = qsizetype(count()) * recLen_;

@@ -48,6 +48,9 @@ public:
     // Record k (1-based); a record past the end, or the missing tail of a short last record,
     // reads as zero bytes. k below 1 reads as zeros too.
     QByteArray read(int k) const;
+    // Records first to first + count - 1 one after another, each as read() gives it, in one
+    // read of the file (for a save that reads many).
+    QByteArray readRecords(int first, int count) const;
     // The whole file, for scans; its size is count() x length, short tail zero-filled.
     QByteArray readAll() const;
     // Calls visit(k, bytes) for records first to last (clamped to 1..count()), reading the file
