@@ -278,7 +278,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
                 Fail(folder, error, QString());
         for (const RecordWrite& w : writes) {
             written.insert(w.file);
-            w.file->write(w.k, w.bytes);
+            w.file->writeJournaled(w.k, w.bytes);
         }
         AtStage(CommitStage::RecordsWritten);
         for (const auto& [file, index] : fileIndex)

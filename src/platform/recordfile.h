@@ -61,6 +61,9 @@ public:
     // it. A write that fails leaves no trace: a record past the old end is cut off again (a
     // full disk may have taken part of it), a record in place gets its old bytes back.
     void write(int k, const QByteArray& bytes);
+    // Writes record k as write() does, for a commit whose journal puts back what a failed write
+    // leaves: nothing is read first, and a failure is only raised.
+    void writeJournaled(int k, const QByteArray& bytes);
 
     // Raises the error a write would meet now: the file is not open, can only be read (with
     // the system's reason), or is no longer the file at its path (missing or replaced). A file
@@ -88,6 +91,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what, int error = 0) const;
+    void put(int k, const QByteArray& bytes, bool undoFailure);
     void reopenForWriting();
     // The bytes from pos, as many as the file holds of len.
     QByteArray readAt(qint64 pos, int len) const;
