@@ -2,8 +2,9 @@
 // statement that clears every one of an account's 32,767 transactions, the whole "Okay" click
 // with the window's refresh after it, against writing and forcing to disk its journal and its
 // records plainly; and the roll-back of that save's journal, against reading the journal and
-// the register and writing the register back plainly. The targets: each within twice its
-// plain counterpart; the ratios are printed at the end.
+// the register and writing the register back plainly. The plain writes put the journal out in
+// one write and the records one write each, as the record layer writes them. The targets:
+// each within twice its plain counterpart; the ratios are printed at the end.
 #include "benchsupport.h"
 #include "platform/recordcommit.h"
 #include "platform/scriptedprompts.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -217,49 +219,43 @@ void BM_b_PlainWritesOfItsBytes(benchmark::State& state)
 }
 BENCHMARK(BM_b_PlainWritesOfItsBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 
-void BM_c_RollBackOfItsJournal(benchmark::State& state)
+// Times work on a fresh copy of the folder as the largest save left it, made each time
+// outside the timed part; work says whether it did what it should.
+void OnFreshCopies(benchmark::State& state, const char* letter, const std::function<bool(const QString&)>& work)
 {
     const QString saved = SavedFolder();
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Data"));
-    Timed timed(state, "c");
+    Timed timed(state, letter);
     for (auto _ : state) {
         if (saved.isEmpty() || !FreshCopy(saved, folder)) {
             state.SkipWithError("the saved folder could not be copied");
             break;
         }
-        vb::JournalOutcome outcome = vb::JournalOutcome::None;
-        timed.run([&] { outcome = vb::RecoverJournal(folder); });
-        if (outcome != vb::JournalOutcome::RolledBack) {
-            state.SkipWithError("the save was not rolled back");
+        bool ok = false;
+        timed.run([&] { ok = work(folder); });
+        if (!ok) {
+            state.SkipWithError("the work was not done");
             break;
         }
     }
+}
+
+void BM_c_RollBackOfItsJournal(benchmark::State& state)
+{
+    OnFreshCopies(state, "c", [](const QString& folder) {
+        return vb::RecoverJournal(folder) == vb::JournalOutcome::RolledBack;
+    });
 }
 BENCHMARK(BM_c_RollBackOfItsJournal)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 
 void BM_d_PlainReadAndWriteOfItsBytes(benchmark::State& state)
 {
-    const QString saved = SavedFolder();
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("Data"));
-    Timed timed(state, "d");
-    for (auto _ : state) {
-        if (saved.isEmpty() || !FreshCopy(saved, folder)) {
-            state.SkipWithError("the saved folder could not be copied");
-            break;
-        }
-        bool ok = true;
-        timed.run([&] {
-            const QByteArray journal = ReadFile(QDir(folder).filePath(vb::kJournalName));
-            const QByteArray records = ReadFile(Register(folder + QLatin1Char('/')));
-            ok = !journal.isEmpty() && WriteAndSync(Register(folder + QLatin1Char('/')), records, 0, rec::TransRecLen);
-        });
-        if (!ok) {
-            state.SkipWithError("the bytes could not be read and written");
-            break;
-        }
-    }
+    OnFreshCopies(state, "d", [](const QString& folder) {
+        const QByteArray journal = ReadFile(QDir(folder).filePath(vb::kJournalName));
+        const QByteArray records = ReadFile(Register(folder + QLatin1Char('/')));
+        return !journal.isEmpty() && WriteAndSync(Register(folder + QLatin1Char('/')), records, 0, rec::TransRecLen);
+    });
 }
 BENCHMARK(BM_d_PlainReadAndWriteOfItsBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 

@@ -123,7 +123,10 @@ private:
         bool operator==(const Place& o) const { return file == o.file && k == o.k; }
     };
     struct PlaceHash {
-        size_t operator()(const Place& p) const { return std::hash<const void*>()(p.file) ^ (size_t(p.k) * 0x9E3779B97F4A7C15ULL); }
+        size_t operator()(const Place& p) const
+        {
+            return std::hash<const void*>()(p.file) ^ (size_t(p.k) * 0x9E3779B97F4A7C15ULL);
+        }
     };
 
     std::deque<Entry> entries_; // in the order first touched; a deque keeps references to its elements valid

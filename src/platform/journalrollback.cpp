@@ -93,7 +93,8 @@ bool AsTheSaveLeftIt(int fd, qint64 length, const Journal& j, quint32 n)
     QByteArray read;
     qint64 readFrom = 0;
     for (auto place = candidates.begin(); place != candidates.end();) {
-        const auto next = std::find_if(place, candidates.end(), [&](const Candidate& c) { return c.offset != place->offset; });
+        const auto next =
+            std::find_if(place, candidates.end(), [&](const Candidate& c) { return c.offset != place->offset; });
         qint64 placeEnd = place->offset;
         for (auto c = place; c != next; ++c)
             placeEnd = std::max(placeEnd, end(*c));

@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
-#include <tuple>
 #include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace vb {
