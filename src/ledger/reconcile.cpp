@@ -390,16 +390,28 @@ void frmLedgr1024::cmdOKBankState_Click()
     try {
         ReopenCurrentTransFile();
         const QString clearDate = cmbDate[6]->Text();
-        ledger::SaveBatch batch;
+        // The marked records are read a block at a time, in the order of the file.
+        std::vector<bool> marked(size_t(TransFile.count()) + 1);
+        int first = TransFile.count() + 1, last = 0;
         for (int r = 1; r <= StmtLastRow && r < int(StmtRows.size()); ++r) {
             const StatementRow& line = StmtRows[size_t(r)];
             if (!line.marked || line.recNum == 0 || line.bankNum != StmtBankNum ||
                 !ledger::SaveBatch::InFile(TransFile, line.recNum))
                 continue;
-            rec::TransRec& t = batch.Get<rec::TransRec>(TransFile, line.recNum);
-            t.Status = "CL";
-            t.DateClear = clearDate;
+            marked[size_t(line.recNum)] = true;
+            first = std::min(first, line.recNum);
+            last = std::max(last, line.recNum);
         }
+        ledger::SaveBatch batch;
+        TransFile.scan(first, last, [&](int k, const char* bytes) {
+            if (marked[size_t(k)]) {
+                rec::TransRec t = rec::TransRec::decode(bytes);
+                t.Status = "CL";
+                t.DateClear = clearDate;
+                batch.Put(TransFile, k, t);
+            }
+            return true;
+        });
         batch.CheckWritable();
         batch.Commit();
     } catch (const vb::EarlierSaveUndone& e) {

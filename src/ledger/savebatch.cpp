@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <unordered_set>
+
 namespace ledger {
 
 QString SaveBatch::FileName(const vb::RecordFile& file)
@@ -13,10 +15,8 @@ QString SaveBatch::FileName(const vb::RecordFile& file)
 
 SaveBatch::Entry* SaveBatch::find(const vb::RecordFile& file, int k)
 {
-    for (Entry& e : entries_)
-        if (e.file == &file && e.k == k)
-            return &e;
-    return nullptr;
+    const auto it = byPlace_.find(Place{&file, k});
+    return it == byPlace_.end() ? nullptr : it->second;
 }
 
 const SaveBatch::Entry* SaveBatch::find(const vb::RecordFile& file, int k) const
@@ -33,8 +33,10 @@ vb::RecordFile& SaveBatch::OpenTransFile(const QString& path)
 
 void SaveBatch::CheckWritable() const
 {
+    std::unordered_set<const vb::RecordFile*> checked; // a file once, however many of its records
     for (const Entry& e : entries_) {
-        e.file->checkWritable();
+        if (checked.insert(e.file).second)
+            e.file->checkWritable();
         if (e.k > vb::RecordFile::MaxRecords)
             throw vb::RecordFileError(e.file->path(), QStringLiteral("\"%1\" is full: a file holds at most 32,767 records.")
                                                           .arg(FileName(*e.file)));

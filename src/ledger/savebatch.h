@@ -11,9 +11,11 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace ledger {
@@ -108,12 +110,27 @@ private:
     template <class R> Entry& add(vb::RecordFile& file, int k, R r)
     {
         entries_.push_back(Entry{&file, k, WrittenLast<R>::value, std::make_unique<Held<R>>(std::move(r))});
+        byPlace_.emplace(Place{&file, k}, &entries_.back());
         return entries_.back();
     }
     Entry* find(const vb::RecordFile& file, int k);
     const Entry* find(const vb::RecordFile& file, int k) const;
 
-    std::deque<Entry> entries_; // a deque keeps references to its elements valid
+    // Record k of a file, the key that finds its entry at once however many the save holds.
+    struct Place {
+        const vb::RecordFile* file;
+        int k;
+        bool operator==(const Place& o) const { return file == o.file && k == o.k; }
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& p) const
+        {
+            return std::hash<const void*>()(p.file) ^ (size_t(p.k) * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+
+    std::deque<Entry> entries_; // in the order first touched; a deque keeps references to its elements valid
+    std::unordered_map<Place, Entry*, PlaceHash> byPlace_;
     std::vector<std::unique_ptr<vb::RecordFile>> owned_;
 };
 

@@ -35,7 +35,15 @@ constexpr qint64 kMaxJournalBytes = 16 + kMaxFiles * (kMaxNameBytes + 16) +
 
 QByteArray Encode(const Journal& j)
 {
+    // Room for all of it at once: a large save's journal is not copied over and over as it grows.
+    qsizetype size = 4096;
+    for (const std::vector<Journal::Image>* images : {&j.images, &j.writes})
+        for (const Journal::Image& i : *images)
+            size += 16 + i.bytes.size();
+    for (const Journal::FileStep& s : j.steps)
+        size += s.created.size();
     QByteArray body;
+    body.reserve(size);
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << kMagic << quint32(j.files.size());

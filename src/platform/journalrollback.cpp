@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,32 +49,69 @@ QByteArray ReadAt(int fd, qint64 offset, qint64 length)
     return now;
 }
 
+// The bytes the journal keeps for one place of a file: the old record there, or a new one.
+struct Candidate {
+    qint64 offset;
+    const QByteArray* bytes;
+};
+
+// Whether each byte at a place holds the old or a new byte of it. Mostly they are one of those
+// records whole, which a single comparison tells.
+bool EachByteHeld(const char* now, qint64 size, const Candidate* first, const Candidate* last)
+{
+    const auto whole = [&](const Candidate& c) {
+        return size <= c.bytes->size() && std::memcmp(now, c.bytes->constData(), size_t(size)) == 0;
+    };
+    if (std::any_of(first, last, whole))
+        return true;
+    for (qint64 b = 0; b < size; ++b) {
+        const auto held = [&](const Candidate& c) { return b < c.bytes->size() && c.bytes->at(b) == now[b]; };
+        if (std::none_of(first, last, held))
+            return false;
+    }
+    return true;
+}
+
 // Whether file n is as the save left it at some point of its writing, or of a roll-back of it:
 // its length between the old and the new, and every byte of each record the save wrote holding
 // the old or a new byte of its place (a write or a roll-back cut short leaves a record part old
-// and part new, or the file ending inside it).
+// and part new, or the file ending inside it). Places near one another are read together.
 bool AsTheSaveLeftIt(int fd, qint64 length, const Journal& j, quint32 n)
 {
+    constexpr qint64 kReadAtOnce = 1 << 20;
     const Journal::File& f = j.files[n];
     if (length < f.oldLength || length > f.newLength)
         return false;
-    std::map<qint64, std::vector<const QByteArray*>> places; // each place's old and new bytes
+    std::vector<Candidate> candidates;
     for (const std::vector<Journal::Image>* images : {&j.images, &j.writes})
         for (const Journal::Image& i : *images)
-            if (i.file == n)
-                places[i.offset].push_back(&i.bytes);
-    for (const auto& [offset, candidates] : places) {
-        if (offset >= length)
-            continue;
-        qint64 longest = 0;
-        for (const QByteArray* c : candidates)
-            longest = std::max<qint64>(longest, c->size());
-        const QByteArray now = ReadAt(fd, offset, std::min(longest, length - offset));
-        for (qsizetype b = 0; b < now.size(); ++b) {
-            const auto held = [&](const QByteArray* c) { return b < c->size() && c->at(b) == now.at(b); };
-            if (std::none_of(candidates.begin(), candidates.end(), held))
-                return false;
+            if (i.file == n && i.offset < length)
+                candidates.push_back({i.offset, &i.bytes});
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.offset < b.offset; });
+    const auto end = [&](const Candidate& c) { return std::min<qint64>(c.offset + c.bytes->size(), length); };
+    QByteArray read;
+    qint64 readFrom = 0;
+    for (auto place = candidates.begin(); place != candidates.end();) {
+        const auto next =
+            std::find_if(place, candidates.end(), [&](const Candidate& c) { return c.offset != place->offset; });
+        qint64 placeEnd = place->offset;
+        for (auto c = place; c != next; ++c)
+            placeEnd = std::max(placeEnd, end(*c));
+        if (place->offset < readFrom || placeEnd > readFrom + read.size()) {
+            qint64 readTo = placeEnd;
+            for (auto c = next; c != candidates.end() && c->offset < place->offset + kReadAtOnce; ++c)
+                readTo = std::max(readTo, end(*c));
+            readFrom = place->offset;
+            read = ReadAt(fd, readFrom, readTo - readFrom);
         }
+        // A read cut short compares what it got, as a file ending there would.
+        const qint64 within = place->offset - readFrom;
+        const qint64 size = std::clamp<qint64>(read.size() - within, 0, placeEnd - place->offset);
+        const Candidate* first = &*place;
+        if (!EachByteHeld(read.constData() + std::min<qint64>(within, read.size()), size, first, first + (next - place)))
+            return false;
+        place = next;
     }
     return true;
 }

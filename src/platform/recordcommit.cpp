@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace vb {
@@ -116,6 +117,43 @@ QByteArray AsWritten(const RecordWrite& w)
                           Sentences({undone, QStringLiteral("The journal \"%1\" could not be removed (%2). Make sure "
                                                             "the Data folder can be written.")
                                                  .arg(kJournalName, SystemReason(error))}));
+}
+
+// The old bytes of every record the writes overwrite, in their order: the part of each record
+// inside its file's old length. Records one after another in a file are read together.
+std::vector<Journal::Image> OldImages(const std::vector<RecordWrite>& writes, const std::vector<quint32>& fileOf,
+                                      const std::vector<Journal::File>& files)
+{
+    constexpr int kRecordsAtOnce = 4096;
+    const auto offset = [&](size_t n) { return qint64(writes[n].k - 1) * writes[n].file->recordLength(); };
+    std::vector<size_t> inside; // the writes over old bytes, by file and record
+    for (size_t n = 0; n < writes.size(); ++n)
+        if (offset(n) < files[fileOf[n]].oldLength)
+            inside.push_back(n);
+    std::sort(inside.begin(), inside.end(),
+              [&](size_t a, size_t b) { return std::tie(fileOf[a], writes[a].k) < std::tie(fileOf[b], writes[b].k); });
+    std::vector<QByteArray> old(writes.size());
+    for (size_t from = 0, to = 0; from < inside.size(); from = to) {
+        const RecordWrite& first = writes[inside[from]];
+        for (to = from + 1; to < inside.size(); ++to) {
+            const RecordWrite& w = writes[inside[to]];
+            if (fileOf[inside[to]] != fileOf[inside[from]] || w.k > writes[inside[to - 1]].k + 1 ||
+                w.k - first.k >= kRecordsAtOnce)
+                break;
+        }
+        const int length = first.file->recordLength();
+        const QByteArray stretch = first.file->readRecords(first.k, writes[inside[to - 1]].k - first.k + 1);
+        for (size_t m = from; m < to; ++m) {
+            const size_t n = inside[m];
+            const qint64 within = std::min<qint64>(length, files[fileOf[n]].oldLength - offset(n));
+            old[n] = stretch.mid(qsizetype(writes[n].k - first.k) * length, qsizetype(within));
+        }
+    }
+    std::vector<Journal::Image> images;
+    for (size_t n = 0; n < writes.size(); ++n)
+        if (offset(n) < files[fileOf[n]].oldLength)
+            images.push_back({fileOf[n], offset(n), old[n]});
+    return images;
 }
 
 // Undoes an unfinished save of the folder; `before`, a sentence, goes in front of a message
@@ -230,29 +268,29 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         UndoEarlierSave(folder);
     Journal journal;
     std::map<RecordFile*, quint32> fileIndex;
+    std::vector<quint32> fileOf; // each write's file in the journal
     for (const RecordWrite& w : writes) {
+        auto [it, added] = fileIndex.emplace(w.file, quint32(journal.files.size()));
         try {
-            w.file->checkWritable();
+            if (added)
+                w.file->checkWritable();
             if (w.k < 1 || w.k > RecordFile::MaxRecords)
                 throw RecordFileError(w.file->path(), QStringLiteral("\"%1\" is full: a file holds at most 32,767 records.")
                                                           .arg(QFileInfo(w.file->path()).fileName()));
         } catch (const RecordFileError& e) {
             throw RecordFileError(e.path, e.message + kNothingSaved);
         }
-        const QString name = CheckedName(folder, w.file->path(), DataFileName);
-        auto [it, added] = fileIndex.emplace(w.file, quint32(journal.files.size()));
-        if (added)
+        if (added) {
+            const QString name = CheckedName(folder, w.file->path(), DataFileName);
             journal.files.push_back({name, w.file->size(), w.file->size()});
+        }
         Journal::File& file = journal.files[it->second];
-        const qint64 oldLength = file.oldLength;
         const qint64 offset = qint64(w.k - 1) * w.file->recordLength();
         file.newLength = std::max(file.newLength, offset + w.file->recordLength());
         journal.writes.push_back({it->second, offset, AsWritten(w)});
-        if (offset >= oldLength)
-            continue;
-        const QByteArray old = w.file->read(w.k).left(int(std::min<qint64>(w.file->recordLength(), oldLength - offset)));
-        journal.images.push_back({it->second, offset, old});
+        fileOf.push_back(it->second);
     }
+    journal.images = OldImages(writes, fileOf, journal.files);
     if (journal.files.size() > kMaxFiles || qint64(writes.size()) > kMaxRecordsInSave)
         throw std::logic_error("too many files or records in one save");
     AddSteps(folder, steps, journal);
@@ -279,7 +317,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
                 Fail(folder, error, QString());
         for (const RecordWrite& w : writes) {
             written.insert(w.file);
-            w.file->write(w.k, w.bytes);
+            w.file->writeJournaled(w.k, w.bytes);
         }
         AtStage(CommitStage::RecordsWritten);
         for (const auto& [file, index] : fileIndex)

@@ -205,6 +205,13 @@ QByteArray RecordFile::read(int k) const
     return out.leftJustified(recLen_, '\0', true);
 }
 
+QByteArray RecordFile::readRecords(int first, int count) const
+{
+    const qsizetype size = qsizetype(std::max(count, 0)) * recLen_;
+    QByteArray out = first >= 1 ? readAt(qint64(first - 1) * recLen_, int(size)) : QByteArray();
+    return out.leftJustified(size, '\0', true);
+}
+
 QByteArray RecordFile::readAll() const
 {
     const qsizetype size = qsizetype(count()) * recLen_;
@@ -272,7 +279,11 @@ void RecordFile::checkWritable()
         fail(QStringLiteral("Could not write \"%1\": the file has more than one link"));
 }
 
-void RecordFile::write(int k, const QByteArray& bytes)
+void RecordFile::write(int k, const QByteArray& bytes) { put(k, bytes, true); }
+
+void RecordFile::writeJournaled(int k, const QByteArray& bytes) { put(k, bytes, false); }
+
+void RecordFile::put(int k, const QByteArray& bytes, bool undoFailure)
 {
     if (fd_ < 0)
         fail(QStringLiteral("Could not write \"%1\": the file is not open"));
@@ -282,7 +293,7 @@ void RecordFile::write(int k, const QByteArray& bytes)
         fail(QStringLiteral("Could not write \"%1\""), readOnlyError_);
     const QByteArray rec = bytes.left(recLen_).leftJustified(recLen_, '\0', true);
     const qint64 pos = qint64(k - 1) * recLen_;
-    const qint64 oldSize = FdSize(fd_);
+    const qint64 oldSize = undoFailure ? FdSize(fd_) : 0;
     const QByteArray before = pos < oldSize ? readAt(pos, recLen_) : QByteArray();
     const int error = WriteAt(fd_, path_, pos, rec.constData(), recLen_);
     if (error != 0) {
@@ -290,7 +301,7 @@ void RecordFile::write(int k, const QByteArray& bytes)
         // already counted the file as written).
         if (!before.isEmpty())
             WriteAt(fd_, path_, pos, before.constData(), before.size());
-        if (pos + recLen_ > oldSize)
+        if (undoFailure && pos + recLen_ > oldSize)
             (void)::ftruncate(fd_, off_t(oldSize));
         fail(QStringLiteral("Could not write \"%1\""), error);
     }

@@ -48,6 +48,9 @@ public:
     // Record k (1-based); a record past the end, or the missing tail of a short last record,
     // reads as zero bytes. k below 1 reads as zeros too.
     QByteArray read(int k) const;
+    // Records first to first + count - 1 one after another, each as read() gives it, in one
+    // read of the file (for a save that reads many).
+    QByteArray readRecords(int first, int count) const;
     // The whole file, for scans; its size is count() x length, short tail zero-filled.
     QByteArray readAll() const;
     // Calls visit(k, bytes) for records first to last (clamped to 1..count()), reading the file
@@ -58,6 +61,9 @@ public:
     // it. A write that fails leaves no trace: a record past the old end is cut off again (a
     // full disk may have taken part of it), a record in place gets its old bytes back.
     void write(int k, const QByteArray& bytes);
+    // Writes record k as write() does, for a commit whose journal puts back what a failed write
+    // leaves: nothing is read first, and a failure is only raised.
+    void writeJournaled(int k, const QByteArray& bytes);
 
     // Raises the error a write would meet now: the file is not open, can only be read (with
     // the system's reason), or is no longer the file at its path (missing or replaced). A file
@@ -85,6 +91,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what, int error = 0) const;
+    void put(int k, const QByteArray& bytes, bool undoFailure);
     void reopenForWriting();
     // The bytes from pos, as many as the file holds of len.
     QByteArray readAt(qint64 pos, int len) const;

@@ -164,6 +164,57 @@ TEST_F(RecordCommit, ACrashIsRolledBackAtTheNextStart)
     EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::None);
 }
 
+// A save of thousands of records, old bytes read and files checked a stretch at a time: every
+// record is put back, and one byte of neither the old nor the new record far into the file is
+// still found.
+TEST_F(RecordCommit, ALargeSaveIsRolledBackAndCheckedInEveryRecord)
+{
+    constexpr int kLength = 300, kRecords = 5000; // past a megabyte, and past a stretch of records
+    QByteArray old;
+    for (int k = 1; k <= kRecords; ++k)
+        old += QByteArray(kLength, char('a' + k % 26));
+    dir.write("c.Dat", old);
+    RecordFile c;
+    c.open(dir.file("c.Dat"), kLength);
+    std::vector<vb::RecordWrite> writes;
+    for (int k = kRecords + 1; k >= 1; k -= (k % 7 == 0 ? 2 : 1)) // backwards, with gaps
+        writes.push_back({&c, k, QByteArray(kLength, char('A' + k % 26))});
+    const auto before = files();
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = dir.read(vb::kJournalName);
+    });
+    CommitRecords(writes);
+    vb::SetCommitStageHook(nullptr);
+    const QByteArray saved = dir.read("c.Dat");
+    const qsizetype far = qsizetype(4502 - 1) * kLength + 17; // a record the save wrote
+
+    for (const char* cut : {"", "part old", "neither"}) {
+        SCOPED_TRACE(cut);
+        QByteArray now = saved;
+        if (QByteArray(cut) == "part old")
+            now.replace(far, 100, old.mid(far, 100));
+        if (QByteArray(cut) == "neither")
+            now[far] = '#';
+        dir.write("c.Dat", now);
+        dir.write(vb::kJournalName, journal);
+        if (QByteArray(cut) != "neither") {
+            EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
+            EXPECT_EQ(files(), before);
+            continue;
+        }
+        try {
+            vb::RecoverJournal(dir.path());
+            ADD_FAILURE() << "the roll-back went ahead";
+        } catch (const RecordFileError& e) {
+            EXPECT_TRUE(e.message.contains("\"c.Dat\" was changed after the save")) << e.message.toStdString();
+        }
+        EXPECT_EQ(dir.read("c.Dat"), now);
+        QFile::remove(dir.file(vb::kJournalName));
+    }
+}
+
 TEST_F(RecordCommit, TheRollBackTouchesOnlyFilesAsTheSaveLeftThem)
 {
     // A crash once every record is out and a transaction file made: the journal is on disk.
