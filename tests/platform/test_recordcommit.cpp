@@ -33,6 +33,17 @@ protected:
         vb::SetWriteFaultHook(nullptr);
         vb::SetCommitStageHook(nullptr);
     }
+    // Why the start's roll-back refused the folder's journal ("" after a failure when it did not).
+    QString refusalOfTheStart()
+    {
+        try {
+            vb::RecoverJournal(dir.path());
+        } catch (const RecordFileError& e) {
+            return e.message;
+        }
+        ADD_FAILURE() << "the roll-back went ahead";
+        return QString();
+    }
     // A record appended to a, one changed in a, one changed in b and one past b's short tail.
     std::vector<vb::RecordWrite> save()
     {
@@ -204,12 +215,8 @@ TEST_F(RecordCommit, ALargeSaveIsRolledBackAndCheckedInEveryRecord)
             EXPECT_EQ(files(), before);
             continue;
         }
-        try {
-            vb::RecoverJournal(dir.path());
-            ADD_FAILURE() << "the roll-back went ahead";
-        } catch (const RecordFileError& e) {
-            EXPECT_TRUE(e.message.contains("\"c.Dat\" was changed after the save")) << e.message.toStdString();
-        }
+        const QString refusal = refusalOfTheStart();
+        EXPECT_TRUE(refusal.contains("\"c.Dat\" was changed after the save")) << refusal.toStdString();
         EXPECT_EQ(dir.read("c.Dat"), now);
         QFile::remove(dir.file(vb::kJournalName));
     }
@@ -276,14 +283,9 @@ TEST_F(RecordCommit, TheRollBackTouchesOnlyFilesAsTheSaveLeftThem)
             EXPECT_EQ(files(), before);
             continue;
         }
-        try {
-            vb::RecoverJournal(dir.path());
-            ADD_FAILURE() << "the roll-back went ahead";
-        } catch (const RecordFileError& e) {
-            EXPECT_EQ(e.message, QString("The journal \"Quillby.jnl\" in the Data folder was not used: \"%1\" was "
+        EXPECT_EQ(refusalOfTheStart(), QString("The journal \"Quillby.jnl\" in the Data folder was not used: \"%1\" was "
                                          "changed after the save. Nothing was undone; move it out of the Data folder "
                                          "to go on.").arg(c.changedFile));
-        }
         EXPECT_EQ(files(), state);
     }
 }
