@@ -59,3 +59,39 @@ TEST_F(ComposedTyping, ACommitStopsWhereTypingStops)
         EXPECT_EQ(EditPartOf(c.target)->text(), typed + "ab");
     }
 }
+
+// An input method that corrects the character just typed commits its replacement over it. In
+// a full box that is typing over the character, which the box takes or refuses: it is never
+// left a character short, the old one gone and nothing in its place.
+TEST_F(ComposedTyping, ACommitOverTheLastCharacterOfAFullBoxKeepsItsLength)
+{
+    const struct {
+        const char* box;
+        int menuItem;
+        QAbstractButton* option;
+        QWidget* target;
+        int limit;
+    } cases[] = {
+        {"payee", 0, nullptr, w->cmbDesc, 70},
+        {"new account name", 1, w->optAcct[0], w->txtnewacct, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        chooseAccountsItem(c.menuItem);
+        if (c.option)
+            c.option->click();
+        ASSERT_TRUE(c.target->isVisible());
+        c.target->setFocus();
+        EditPartOf(c.target)->selectAll();
+        QTest::keyClick(c.target, Qt::Key_Backspace);
+        const QString typed = QString(c.limit - 1, 'x') + QLatin1Char('e');
+        QTest::keyClicks(c.target, typed);
+        ASSERT_EQ(EditPartOf(c.target)->text(), typed);
+
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(QChar(0xE9)), -1, 1);
+        QApplication::sendEvent(c.target, &commit);
+        const QString now = EditPartOf(c.target)->text();
+        EXPECT_TRUE(now == typed || now == typed.chopped(1) + QChar(0xE9)) << now.size() << " characters";
+    }
+}
