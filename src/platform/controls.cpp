@@ -179,8 +179,9 @@ void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPre
 {
     // Each character is judged, and put in when kept, before the next one is judged, so that a
     // handler that looks at the text (a list that stops typing at its length) sees it grow.
-    // The first one put in replaces what the event replaces; the rest of the event (what is
-    // still being composed) comes last.
+    // The first one put in replaces what the event replaces; when none goes in, the text to be
+    // replaced stays, as a refused key leaves a selection. The rest of the event (what is still
+    // being composed) comes last.
     const QString commit = e->commitString();
     if (commit.isEmpty()) {
         deliver(e); // composing only
@@ -210,7 +211,7 @@ void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPre
     if (put && e->preeditString().isEmpty() && e->attributes().isEmpty())
         return;
     QInputMethodEvent rest(e->preeditString(), e->attributes());
-    rest.setCommitString(QString(), replaceStart, replaceLength);
+    rest.setCommitString(QString(), 0, 0);
     deliver(&rest);
 }
 
