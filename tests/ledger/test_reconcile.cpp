@@ -522,3 +522,28 @@ TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
     EXPECT_TRUE(trans("Checking", 3).Status.trimmed() != "CL" || cleared == C(45))
         << "the statement ends at 45.00, the cleared register at " << vb::FormatCurrency(cleared).toStdString();
 }
+
+// The statement's own save fails and its undo too. The marks were made on the register as it is
+// back after the undo: the next OK undoes that save and saves the statement the user marked.
+TEST_F(Reconcile, AStatementWhoseSaveAndUndoFailedIsSavedAsMarkedAtTheNextOK)
+{
+    writeStatementSet();
+    openStatement();
+    typeStatement("3/5/24", "70", "100");
+    clickCell(2, 0); // the deposit of 50.00
+    clickCell(5, 0); // the withdrawal of 20.00
+    ASSERT_TRUE(marked(2) && marked(5));
+    ASSERT_FALSE(w->Label[34]->isHidden()) << "balanced";
+    auto full = std::make_shared<bool>(true);
+    failSaveAndItsUndo(full, 3, "trans Checking.Dat"); // the second mark, then the first one's undo
+    QTest::mouseClick(w->cmdOKBankState, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    *full = false;
+
+    QTest::mouseClick(w->cmdOKBankState, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    EXPECT_TRUE(w->Label[75]->isHidden()) << w->Label[75]->text().toStdString();
+    EXPECT_EQ(trans("Checking", 2).Status.trimmed(), "CL") << "the deposit marked";
+    EXPECT_EQ(trans("Checking", 3).Status.trimmed(), "CL") << "the withdrawal marked";
+    EXPECT_EQ(w->StatementView, 0) << "the statement ended";
+}

@@ -8,6 +8,10 @@
 #include "support/windowfixture_entry.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <cerrno>
@@ -298,6 +302,98 @@ TEST_F(SaveFailures, AnUndoThatFailsAgainDropsTheActionAndSaysSo)
     EXPECT_EQ(prompts.msgBoxes().size(), 2u);
     EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
     expectBalancesAgree();
+}
+
+// The first action after such a save is a click on a register row the user had scrolled to:
+// the row under the pointer is the one loaded, as the user saw it before the click.
+TEST_F(SaveFailures, AClickOnAScrolledRegisterAfterAnUndoThatFailedLoadsTheRowUnderThePointer)
+{
+    writeStandardSet();
+    std::vector<rec::TransRec> entries{start(1000)};
+    for (int k = 2; k <= 40; ++k)
+        entries.push_back(entry(-k, 1, "Food"));
+    writeTrans("Checking", entries);
+    writeAccounts(1000 - (40 * 41 / 2 - 1), -200);
+    open();
+    showWindow();
+    FlexGrid* g = w->flxgdtrans;
+    ASSERT_GT(g->TopRow(), 20) << "the register opens at its last entries";
+    // The user turns the wheel over the register up to its first entries...
+    for (int notch = 0; notch < 20 && g->TopRow() > 1; ++notch) {
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g->viewport(), &wheel);
+    }
+    ASSERT_EQ(g->TopRow(), 1);
+    // ...types a new entry and presses "Enter": the save and its undo fail.
+    fill("Withdrawal", "60", "Food");
+    prompts.clearLog();
+    auto full = std::make_shared<bool>(true);
+    failSaveAndItsUndo(full, 4, "BankAcctName.Dat");
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    ASSERT_EQ(g->TopRow(), 1) << "the register as the user sees it";
+    *full = false;
+
+    // A click on record 3, the third row on show.
+    const int v = 3 - g->FixedRows();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      QPoint(g->columnViewportPosition(3) + 2, g->rowViewportPosition(v) + 2));
+    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    EXPECT_EQ(transrecnum, 3);
+    EXPECT_EQ(w->cmbamt[0]->Text(), "3");
+    EXPECT_EQ(g->TopRow(), 1);
+}
+
+// The message of a save whose undo failed closes at the press of its OK button, as every
+// message does, while the disk is still full: that press is no action in the window.
+TEST_F(SaveFailures, TheMessageOfAnUndoThatFailedClosesAtItsOK)
+{
+    // Message boxes drawn by the toolkit, over the window the user works in.
+    struct RealMessages : vb::ScriptedPrompts {
+        int showMessage(const vb::MsgBoxRequest& request) override
+        {
+            ++shown;
+            QTimer::singleShot(20, pressOK);
+            return real.showMessage(request);
+        }
+        vb::QtPrompts real;
+        int shown = 0;
+        std::function<void()> pressOK;
+    } messages;
+    // The user presses OK on the message on show; one still shown after five presses is closed
+    // from its title bar.
+    int presses = 0;
+    messages.pressOK = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (presses == 5) {
+            box->done(0);
+            return;
+        }
+        ++presses;
+        QPointer<QMessageBox> still(box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        if (still && still->isVisible())
+            QTimer::singleShot(20, messages.pressOK);
+    };
+
+    prepare(Kind::Change);
+    showWindow();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const vb::PromptsInstaller real(messages);
+    auto full = std::make_shared<bool>(true);
+    failChangeAndItsUndo(full);
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+
+    EXPECT_EQ(messages.shown, 1) << "messages shown";
+    EXPECT_EQ(presses, 1) << "presses of OK";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    EXPECT_EQ(w->cmbamt[0]->Text(), "80");
 }
 
 TEST_F(SaveFailures, ACardAccountsSaveWritesOnlyTheCategoriesItMoves)
