@@ -23,7 +23,7 @@ bool RunBudgetBatch(frmLedgr1024& w, const std::function<void(ledger::SaveBatch&
     } catch (const vb::EarlierSaveUndone& e) {
         // What the window shows was read from the files as that save left them.
         w.ReportFileError(e.message);
-        w.ReadAgainFromFiles();
+        w.ReadAgainFromFiles(true);
     } catch (const vb::RecordFileError& e) {
         w.ReportFileError(e.message);
     }

@@ -418,7 +418,7 @@ void frmLedgr1024::cmdOKBankState_Click()
         // The marks were made on the register as the earlier save left it: the statement is
         // listed again from the register as it is now, with the figures typed kept.
         ReportFileError(e.message);
-        ReadAgainFromFiles();
+        ReadAgainFromFiles(true);
         return;
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);

@@ -413,8 +413,9 @@ public:
     // saying why, when it fails again: the action is then dropped.
     bool UndoUnfinishedSaveFirst();
     // Everything the window shows from the files, read again after an undo, with what the user
-    // typed or chose in the boxes and lists kept.
-    void ReadAgainFromFiles();
+    // typed or chose in the boxes and lists kept. An open statement is listed again only when
+    // asked: one listed before the undone save was listed from the files as they are back.
+    void ReadAgainFromFiles(bool listStatementAgain);
     // budget/budtransfer.cpp: a period transfer's amount and description, from the budget as it
     // is now, when a period mode is on.
     void ShowPeriodTransferAmount();

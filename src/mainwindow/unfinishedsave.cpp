@@ -14,34 +14,46 @@ using namespace Module1Ledgr;
 
 namespace {
 
-// What the user typed or chose in every box and list of the window, put back after the panes
-// were filled again. A choice whose entry is gone stays as the refill left it.
+// What the user typed or chose in every box and list of the window, and where its grids were
+// scrolled, put back after the panes were filled again. A choice whose entry is gone stays as
+// the refill left it.
 class KeptEntries {
 public:
     explicit KeptEntries(QWidget& window)
     {
         for (vb::ComboBox* box : window.findChildren<vb::ComboBox*>())
-            lists_.push_back({box, box->Text()});
+            lists_.push_back({box, box->Text(), box->ListIndex() >= 0});
         for (vb::TextBox* box : window.findChildren<vb::TextBox*>())
             boxes_.push_back({box, box->Text()});
+        for (FlexGrid* grid : window.findChildren<FlexGrid*>())
+            grids_.push_back({grid, grid->TopRow()});
     }
     void putBack() const
     {
-        for (const auto& [box, text] : lists_)
-            if (box && box->Text() != text)
-                box->setText(text);
+        for (const List& l : lists_)
+            if (l.box && (l.box->Text() != l.text || (l.box->ListIndex() >= 0) != l.chosen))
+                l.box->RestoreShown(l.text, l.chosen);
         for (const auto& [box, text] : boxes_)
             if (box && box->Text() != text)
                 box->setText(text);
+        for (const auto& [grid, top] : grids_)
+            if (grid && grid->TopRow() != top && top < grid->Rows())
+                grid->setTopRow(top);
     }
 
 private:
-    std::vector<std::pair<QPointer<vb::ComboBox>, QString>> lists_;
+    struct List {
+        QPointer<vb::ComboBox> box;
+        QString text;
+        bool chosen;
+    };
+    std::vector<List> lists_;
     std::vector<std::pair<QPointer<vb::TextBox>, QString>> boxes_;
+    std::vector<std::pair<QPointer<FlexGrid>, int>> grids_;
 };
 
-// The user's actions in the main window (its own controls and the popups they open), except
-// the chrome's close and minimise, so that the program can always be left.
+// The user's actions in the main window, except the chrome's close and minimise, so that the
+// program can always be left.
 class UnfinishedSaveWatch : public QObject {
 public:
     explicit UnfinishedSaveWatch(frmLedgr1024& window) : QObject(&window), window_(window) {}
@@ -69,15 +81,12 @@ public:
     }
 
 private:
+    // A control of the main window itself: not a message box or another window it opened (the
+    // message of a failed undo must close at its OK).
     bool inWindow(QObject* target) const
     {
         auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget || widget == window_.imgClose || widget == window_.imgMin)
-            return false;
-        for (; widget; widget = widget->parentWidget())
-            if (widget == &window_)
-                return true;
-        return false;
+        return widget && widget != window_.imgClose && widget != window_.imgMin && widget->window() == &window_;
     }
 
     frmLedgr1024& window_;
@@ -95,7 +104,7 @@ bool frmLedgr1024::UndoUnfinishedSaveFirst()
 {
     try {
         if (vb::UndoUnfinishedSave())
-            ReadAgainFromFiles();
+            ReadAgainFromFiles(false);
         return true;
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e.message);
@@ -103,7 +112,7 @@ bool frmLedgr1024::UndoUnfinishedSaveFirst()
     }
 }
 
-void frmLedgr1024::ReadAgainFromFiles()
+void frmLedgr1024::ReadAgainFromFiles(bool listStatementAgain)
 {
     const KeptEntries kept(*this);
     try {
@@ -121,7 +130,7 @@ void frmLedgr1024::ReadAgainFromFiles()
     Budget();
     if (gridShown == 2)
         OpenTransBudget();
-    if (StatementView == 1)
+    if (StatementView == 1 && listStatementAgain)
         OpenTransBankState();
     ShowGridForm(gridShown);
     kept.putBack();

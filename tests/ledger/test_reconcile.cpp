@@ -489,9 +489,8 @@ TEST_F(Reconcile, BalanceAccountWithoutAUsableRegisterSaysSoAndStartsNothing)
 }
 
 // A change whose save failed and could not be undone leaves its amount in the register until
-// the user's next action undoes it. The statement's first click does, and lists the statement
-// again from the register as it is back, with the figures typed kept: a statement balanced on
-// the amount taken back is never saved.
+// the user's next action undoes it: the click that opens the statement does, before the statement
+// is listed, so a statement balanced on the amount taken back is never saved.
 TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
 {
     writeStatementSet();
@@ -506,7 +505,7 @@ TEST_F(Reconcile, AStatementBalancedOnAnEntryAnUndoTookBackIsNotSaved)
 
     openStatement();
     typeStatement("3/5/24", "70", "45");
-    clickCell(5, 0); // the withdrawal, listed at 25.00 until the click undoes the save
+    clickCell(5, 0); // the withdrawal
     EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
     ASSERT_EQ(trans("Checking", 3).Amount, C(-20));
     EXPECT_EQ(w->flxgdBSTrans->TextMatrix(5, 7), vb::FormatCurrency(C(20)));
