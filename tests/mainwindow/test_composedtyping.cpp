@@ -8,6 +8,21 @@ using namespace budgetfixture;
 
 namespace {
 
+QLineEdit* EditPartOf(QWidget* box)
+{
+    auto* list = qobject_cast<QComboBox*>(box);
+    return list ? list->lineEdit() : static_cast<QLineEdit*>(box);
+}
+
+// A box or list that stops typing at its length, and how its pane is opened.
+struct LimitedBox {
+    const char* box;
+    int menuItem;
+    QAbstractButton* option; // of the pane, when it has them
+    QWidget* target;
+    int limit;
+};
+
 class ComposedTyping : public BudgetWindowTest {
 protected:
     void SetUp() override
@@ -16,32 +31,9 @@ protected:
         writeStandardBudget();
         open();
     }
-};
-
-QLineEdit* EditPartOf(QWidget* box)
-{
-    auto* list = qobject_cast<QComboBox*>(box);
-    return list ? list->lineEdit() : static_cast<QLineEdit*>(box);
-}
-
-} // namespace
-
-TEST_F(ComposedTyping, ACommitStopsWhereTypingStops)
-{
-    const struct {
-        const char* box;
-        int menuItem;
-        QAbstractButton* option; // of the pane, when it has them
-        QWidget* target;
-        int limit;
-    } cases[] = {
-        {"payee", 0, nullptr, w->cmbDesc, 70},
-        {"category name", 7, nullptr, w->cmbBudCat, 20},
-        {"new account name", 1, w->optAcct[0], w->txtnewacct, 30},
-        {"account name in a rename", 1, w->optAcct[1], w->cmbBankAccts, 30},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
+    // Opens the box's pane and types `text` into it, emptied first, as the user does.
+    void typeAfresh(const LimitedBox& c, const QString& text)
+    {
         chooseAccountsItem(c.menuItem);
         if (c.option)
             c.option->click();
@@ -49,9 +41,25 @@ TEST_F(ComposedTyping, ACommitStopsWhereTypingStops)
         c.target->setFocus();
         EditPartOf(c.target)->selectAll();
         QTest::keyClick(c.target, Qt::Key_Backspace);
+        QTest::keyClicks(c.target, text);
+        ASSERT_EQ(EditPartOf(c.target)->text(), text);
+    }
+};
+
+} // namespace
+
+TEST_F(ComposedTyping, ACommitStopsWhereTypingStops)
+{
+    const LimitedBox cases[] = {
+        {"payee", 0, nullptr, w->cmbDesc, 70},
+        {"category name", 7, nullptr, w->cmbBudCat, 20},
+        {"new account name", 1, w->optAcct[0], w->txtnewacct, 30},
+        {"account name in a rename", 1, w->optAcct[1], w->cmbBankAccts, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
         const QString typed(c.limit - 2, 'x');
-        QTest::keyClicks(c.target, typed);
-        ASSERT_EQ(EditPartOf(c.target)->text(), typed);
+        typeAfresh(c, typed);
 
         QInputMethodEvent commit;
         commit.setCommitString("abcdef");
@@ -65,28 +73,14 @@ TEST_F(ComposedTyping, ACommitStopsWhereTypingStops)
 // left a character short, the old one gone and nothing in its place.
 TEST_F(ComposedTyping, ACommitOverTheLastCharacterOfAFullBoxKeepsItsLength)
 {
-    const struct {
-        const char* box;
-        int menuItem;
-        QAbstractButton* option;
-        QWidget* target;
-        int limit;
-    } cases[] = {
+    const LimitedBox cases[] = {
         {"payee", 0, nullptr, w->cmbDesc, 70},
         {"new account name", 1, w->optAcct[0], w->txtnewacct, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
-        chooseAccountsItem(c.menuItem);
-        if (c.option)
-            c.option->click();
-        ASSERT_TRUE(c.target->isVisible());
-        c.target->setFocus();
-        EditPartOf(c.target)->selectAll();
-        QTest::keyClick(c.target, Qt::Key_Backspace);
         const QString typed = QString(c.limit - 1, 'x') + QLatin1Char('e');
-        QTest::keyClicks(c.target, typed);
-        ASSERT_EQ(EditPartOf(c.target)->text(), typed);
+        typeAfresh(c, typed);
 
         QInputMethodEvent commit;
         commit.setCommitString(QString(QChar(0xE9)), -1, 1);
