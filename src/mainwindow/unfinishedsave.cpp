@@ -90,7 +90,7 @@ private:
     }
 
     frmLedgr1024& window_;
-    bool busy_ = false; // the message of a failed undo is not itself watched
+    bool busy_ = false; // the undo and the reading again are not themselves watched
 };
 
 } // namespace

@@ -231,7 +231,7 @@ TEST_F(SaveFailures, ViewAllAfterAnUndoThatFailedKeepsTheAccountEqualToItsRegist
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(w->cmdView, Qt::LeftButton);
         QLineEdit* box = w->cmbDate[9]->lineEdit();
-        box->selectAll();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, "All");
         QTest::mouseClick(w->cmdviewdate, Qt::LeftButton);
         EXPECT_EQ(bank(1).BankBalance, C(1000)) << round;
@@ -253,7 +253,8 @@ TEST_F(SaveFailures, AnUndoThatFailedAtTheStartIsDoneAtTheFirstAction)
     const auto before = snapshot();
     auto full = std::make_shared<bool>(true);
     failChangeAndItsUndo(full);
-    w->cmdEnterTrans_Click();
+    showWindow();
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
 
     w.reset();

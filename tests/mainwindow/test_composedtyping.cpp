@@ -36,10 +36,10 @@ protected:
     {
         chooseAccountsItem(c.menuItem);
         if (c.option)
-            c.option->click();
+            QTest::mouseClick(c.option, Qt::LeftButton);
         ASSERT_TRUE(c.target->isVisible());
-        c.target->setFocus();
-        EditPartOf(c.target)->selectAll();
+        QTest::mouseClick(EditPartOf(c.target), Qt::LeftButton);
+        QTest::keyClick(c.target, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(c.target, Qt::Key_Backspace);
         QTest::keyClicks(c.target, text);
         ASSERT_EQ(EditPartOf(c.target)->text(), text);
