@@ -47,7 +47,10 @@ int main(int argc, char** argv)
     mainwin::ArmFirstFrameExit();
 
     frmStart start;
-    if (start.Form_Load() != frmStart::Outcome::Started)
+    const frmStart::Outcome outcome = start.Form_Load();
+    if (outcome == frmStart::Outcome::UndoFailed)
+        return 1;
+    if (outcome != frmStart::Outcome::Started)
         return 0;
     // The main window may already have been closed from inside the tip of the day.
     frmLedgr1024* main = start.mainWindow();

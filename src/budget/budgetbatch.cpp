@@ -2,7 +2,6 @@
 
 #include "mainwindow/frmLedgr1024.h"
 #include "platform/prompts.h"
-#include "platform/recordcommit.h"
 
 namespace budget {
 
@@ -20,12 +19,8 @@ bool RunBudgetBatch(frmLedgr1024& w, const std::function<void(ledger::SaveBatch&
         vb::MsgBox(QStringLiteral("The amount would take a balance beyond the largest figure the program can keep. "
                                   "Nothing was changed."),
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Budget"));
-    } catch (const vb::EarlierSaveUndone& e) {
-        // What the window shows was read from the files as that save left them.
-        w.ReportFileError(e.message);
-        w.ReadAgainFromFiles(true);
     } catch (const vb::RecordFileError& e) {
-        w.ReportFileError(e.message);
+        w.ReportFileError(e);
     }
     return false;
 }

@@ -60,7 +60,7 @@ void frmLedgr1024::OpenTransBudget()
         BudTransFile.close();
         BudTransFile.open(rec::DataFile(AppPath, BudTransFileBase), rec::BudTransRecLen);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     if (BudTransFile.count() == 0) {

@@ -10,7 +10,6 @@
 #include "platform/controlevents.h"
 #include "platform/controls.h"
 #include "platform/prompts.h"
-#include "platform/recordcommit.h"
 #include "platform/twips.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
@@ -164,7 +163,7 @@ void frmLedgr1024::cmbBankAccts_Click()
     try {
         MakeAccountCurrent(bankNum);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     SelAcctNum = bankNum;
@@ -288,11 +287,11 @@ bool frmLedgr1024::AccountOpDone(const std::function<void()>& op)
     } catch (const ledger::SaveRefused& e) {
         NewBankError(e.message, false);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
+        if (e.endsRun)
+            return false;
     }
-    // Files a failed save could not put back are read again only once it is undone.
-    if (!vb::UnfinishedSaveLeft())
-        OpenTransPayeeFiles();
+    OpenTransPayeeFiles();
     return false;
 }
 

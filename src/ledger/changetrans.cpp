@@ -75,7 +75,7 @@ void frmLedgr1024::GridClick()
             tTrans.PaidToBankName = tBankTo.BankName;
             vb::PutOneRecord(TransFile, transrecnum, tTrans);
         } catch (const vb::RecordFileError& e) {
-            ReportFileError(e.message);
+            ReportFileError(e);
             return;
         }
         SetupChngeTransferMoney();
@@ -173,7 +173,7 @@ bool frmLedgr1024::OpenCardPayment(QString& cardStatementDate)
         }
         batch.Commit();
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return false;
     }
 

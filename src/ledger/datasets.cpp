@@ -46,6 +46,6 @@ void frmLedgr1024::Myaccts()
     try {
         initial();
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
     }
 }

@@ -106,7 +106,7 @@ void RecoverFromFailedSave(frmLedgr1024& w, const rec::TransRec& before)
             CurBankBalance = tBank.BankBalance;
         }
     } catch (const vb::RecordFileError& e) {
-        w.ReportFileError(e.message);
+        w.ReportFileError(e);
     }
 }
 
@@ -130,7 +130,9 @@ bool Save(frmLedgr1024& w, const std::function<void(ledger::SaveBatch&)>& steps)
     } catch (const vb::OverflowError&) {
         ShowNotSaved(kTooLarge);
     } catch (const vb::RecordFileError& e) {
-        w.ReportFileError(e.message);
+        w.ReportFileError(e);
+        if (e.endsRun)
+            return false;
     }
     RecoverFromFailedSave(w, before);
     return false;
@@ -356,7 +358,7 @@ void frmLedgr1024::cmdEnterTrans_Click()
         try {
             TransRecNo = TransFile.nextNew();
         } catch (const vb::RecordFileError& e) {
-            ReportFileError(e.message);
+            ReportFileError(e);
             return;
         }
     }

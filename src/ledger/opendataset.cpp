@@ -123,7 +123,7 @@ void frmLedgr1024::initial()
     try {
         OpenDataSetFiles();
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         ShowEmptyDataSet();
         return;
     }
@@ -205,7 +205,7 @@ void frmLedgr1024::OpenTransPayeeFiles()
                 loaded = true;
             } catch (const vb::RecordFileError& e) {
                 TransFile.close();
-                ReportFileError(e.message);
+                ReportFileError(e);
             }
         }
     }
@@ -215,7 +215,9 @@ void frmLedgr1024::OpenTransPayeeFiles()
         if (transrecnum > 0 && transrecnum < CurStartRec && transrecnum <= TransFile.count())
             MoveViewStartTo(transrecnum);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
+        if (e.endsRun)
+            return;
     }
 
     FillRegisterGrid();

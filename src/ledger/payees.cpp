@@ -30,7 +30,7 @@ bool ReopenPayeeFile(frmLedgr1024& w)
     try {
         w.PayeeFile.open(PayeeFilePath(), rec::PayeeRecLen);
     } catch (const vb::RecordFileError& e) {
-        w.ReportFileError(e.message);
+        w.ReportFileError(e);
         return false;
     }
     return true;
@@ -113,7 +113,7 @@ void frmLedgr1024::cmdAddDesc_Click()
         p.PayeeNum = int16_t(recNum);
         vb::PutOneRecord(PayeeFile, recNum, p);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     cmbDesc->AddItem(typed);
@@ -143,7 +143,7 @@ void frmLedgr1024::cmdDelDesc_Click()
                 vb::PutOneRecord(PayeeFile, recNum, p);
             }
         } catch (const vb::RecordFileError& e) {
-            ReportFileError(e.message);
+            ReportFileError(e);
             return;
         }
     }

@@ -8,7 +8,6 @@
 #include "ledger/savetrans.h"
 #include "mainwindow/gridcolors.h"
 #include "platform/prompts.h"
-#include "platform/recordcommit.h"
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
 #include "records/datafiles.h"
@@ -68,7 +67,7 @@ bool frmLedgr1024::MakeStatementAccountCurrent()
         if (other)
             OpenTransPayeeFiles();
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return false;
     }
     const QString kind = rec::AccountKindName(CurBankType);
@@ -106,7 +105,7 @@ void frmLedgr1024::OpenTransBankState()
         ReopenCurrentTransFile();
         *listing = ledger::ListStatement(TransFile);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     } catch (const vb::OverflowError&) {
         *listing = {};
@@ -241,7 +240,7 @@ void frmLedgr1024::BankStateTrans(int& row)
             return;
         t = TransFile.get<rec::TransRec>(recNum);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     SetMark(g, row, UnChecked);
@@ -355,7 +354,7 @@ void frmLedgr1024::flxgdBSTrans_Click()
             return;
         tTrans = TransFile.get<rec::TransRec>(transrecnum);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     StmtRecNum = transrecnum;
@@ -414,14 +413,8 @@ void frmLedgr1024::cmdOKBankState_Click()
         });
         batch.CheckWritable();
         batch.Commit();
-    } catch (const vb::EarlierSaveUndone& e) {
-        // The marks were made on the register as the earlier save left it: the statement is
-        // listed again from the register as it is now, with the figures typed kept.
-        ReportFileError(e.message);
-        ReadAgainFromFiles(true);
-        return;
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     } catch (const ledger::SaveRefused& e) {
         vb::MsgBox(e.message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Bank Statement"));

@@ -222,7 +222,7 @@ void frmLedgr1024::cmdviewdate_Click()
         } catch (const vb::RecordFileError& e) {
             CurStartRec = oldStartRec;
             CurStartDate = oldStartDate;
-            ReportFileError(e.message);
+            ReportFileError(e);
             return;
         }
     }

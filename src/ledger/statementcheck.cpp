@@ -123,7 +123,7 @@ void frmLedgr1024::BankstateErr(int& Index)
                        vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Bank Statement"));
             return;
         } catch (const vb::RecordFileError& e) {
-            ReportFileError(e.message);
+            ReportFileError(e);
             return;
         }
         TransMode = 0;

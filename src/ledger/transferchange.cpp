@@ -59,7 +59,7 @@ void frmLedgr1024::SetupChngeTransferMoney()
             return;
         }
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     // What the entry pane had loaded for a change no longer acts.

@@ -69,7 +69,7 @@ void frmLedgr1024::cmbAcctFrom_Click()
         MakeAccountCurrent(bankNum);
         OpenTransPayeeFiles();
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     ShowTransForm(3);
@@ -248,7 +248,7 @@ void frmLedgr1024::cmdAcctTransfer_Click()
                                             "can keep. The transfer was not saved."));
         return;
     } catch (const vb::RecordFileError& err) {
-        ReportFileError(err.message);
+        ReportFileError(err);
         return;
     }
 

@@ -116,7 +116,7 @@ bool frmLedgr1024::WriteGenInfo()
     try {
         GenInfoFile.put(1, tGenInfo);
     } catch (const vb::RecordFileError& e) {
-        ReportFileError(e.message);
+        ReportFileError(e);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "mainwindow/frmLedgr1024.h"
 
 #include "mainwindow/mainlayout.h"
+#include "platform/program.h"
 #include "platform/prompts.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -120,7 +121,6 @@ frmLedgr1024::frmLedgr1024(QWidget* parent)
     bindControls();
     Move(0, 0, 15195, 10530);
     connectHandlers();
-    watchForUnfinishedSave();
 }
 
 frmLedgr1024::~frmLedgr1024() = default;
@@ -315,4 +315,11 @@ void frmLedgr1024::closeEvent(QCloseEvent* e)
 void frmLedgr1024::ReportFileError(const QString& message)
 {
     vb::MsgBox(message, vb::vbOKOnly + vb::vbCritical, vb::App::Title());
+}
+
+void frmLedgr1024::ReportFileError(const vb::RecordFileError& e)
+{
+    ReportFileError(e.message);
+    if (e.endsRun)
+        vb::EndProgram(1);
 }

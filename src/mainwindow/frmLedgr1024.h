@@ -405,17 +405,10 @@ public:
     // The computed ending balance, the difference and its captions, from the kept MarkedNet.
     void ShowStatementFigures();
 
-    // Tells the user that a data file could not be read or written (a RecordFileError).
+    // Tells the user that a data file could not be read or written. After an error that ends
+    // the run (a save that could not be undone) the program ends, with an error status.
     void ReportFileError(const QString& message);
-
-    // mainwindow/unfinishedsave.cpp: a save that failed and could not be undone is undone at the
-    // user's next action in the window, before any pane reads or checks records. False, after
-    // saying why, when it fails again: the action is then dropped.
-    bool UndoUnfinishedSaveFirst();
-    // Everything the window shows from the files, read again after an undo, with what the user
-    // typed or chose in the boxes and lists kept. An open statement is listed again only when
-    // asked: one listed before the undone save was listed from the files as they are back.
-    void ReadAgainFromFiles(bool listStatementAgain);
+    void ReportFileError(const vb::RecordFileError& e);
     // budget/budtransfer.cpp: a period transfer's amount and description, from the budget as it
     // is now, when a period mode is on.
     void ShowPeriodTransferAmount();
@@ -525,7 +518,6 @@ private:
     void connectEntryHandlers();      // ledger/entersave.cpp
     void connectRegisterHandlers();   // ledger/registerselect.cpp
     void connectSearchHandlers();     // reports/searchform.cpp
-    void watchForUnfinishedSave();    // mainwindow/unfinishedsave.cpp
 
     // ---- Private helpers, by the file that defines them -----------------------------------------
     // mainwindow/panes.cpp, fontsgrids.cpp

@@ -116,7 +116,7 @@ void frmStart::Form_Initialize()
                vb::vbOKOnly + vb::vbInformation, QStringLiteral("Application manifest file missing"));
 }
 
-void frmStart::RecoverUnfinishedSave(const QString& dataFolder)
+bool frmStart::RecoverUnfinishedSave(const QString& dataFolder)
 {
     try {
         if (vb::RecoverJournal(dataFolder) == vb::JournalOutcome::RolledBack)
@@ -125,7 +125,9 @@ void frmStart::RecoverUnfinishedSave(const QString& dataFolder)
                        vb::vbOKOnly + vb::vbInformation, vb::App::Title());
     } catch (const vb::RecordFileError& e) {
         vb::MsgBox(e.message, vb::vbOKOnly + vb::vbCritical, vb::App::Title());
+        return !e.endsRun;
     }
+    return true;
 }
 
 frmStart::Outcome frmStart::Form_Load()
@@ -161,7 +163,10 @@ frmStart::Outcome frmStart::Form_Load()
     }
     // A folder where no lock can be made cannot take a save's journal either, so nothing is
     // written there; the main window says what is wrong with the folder.
-    RecoverUnfinishedSave(dataFolder);
+    if (!RecoverUnfinishedSave(dataFolder)) {
+        m_lock.reset();
+        return Outcome::UndoFailed;
+    }
 
     ReadMainWindowFilesAhead(Module1Ledgr::AppPath);
     m_main = new frmLedgr1024();

@@ -1,8 +1,8 @@
 // The start-up object. It shows no window of its own: creating it makes sure the manifest file
 // lies beside the program; Form_Load then refuses a small screen, reads the tips option, sets
 // AppPath, refuses a second program on the same Data folder (and a start whose lock on it
-// cannot be taken), undoes a save that a crash left unfinished, opens and loads the main window
-// and, when the option is on, the tip of the day.
+// cannot be taken), undoes a save that a crash left unfinished (and ends the start when that
+// fails), opens and loads the main window and, when the option is on, the tip of the day.
 // It owns the main window and the instance lock for the rest of the run.
 #pragma once
 
@@ -22,6 +22,7 @@ public:
         SmallScreen,    // refused: the screen is under 800 x 600 pixels
         AlreadyRunning, // refused: another instance holds the lock
         LockFailed,     // refused: the lock could not be taken, for a reason the message gives
+        UndoFailed,     // ended: an unfinished save could not be undone, for a reason the message gives
         Started,        // the main window is loaded and shown
     };
 
@@ -45,8 +46,10 @@ public:
     frmLedgr1024* mainWindow() const { return m_main.data(); }
 
     // Undoes a save that a crash or power cut left unfinished in the Data folder, and says so
-    // once; run before any data file is opened.
-    static void RecoverUnfinishedSave(const QString& dataFolder);
+    // once; run before any data file is opened. A journal that cannot be used is named, and the
+    // start goes on (every save refused while it is there). False, after saying why, when the
+    // undo failed: nothing may read the files as that save left them.
+    static bool RecoverUnfinishedSave(const QString& dataFolder);
 
     // The manifest beside the program and the text it is written with.
     static QString ManifestPath();

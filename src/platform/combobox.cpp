@@ -231,23 +231,6 @@ bool ComboBox::setText(const QString& text)
     return true;
 }
 
-void ComboBox::RestoreShown(const QString& text, bool chosen)
-{
-    int match = -1;
-    for (int i = 0; chosen && match < 0 && i < count(); ++i)
-        if (itemText(i) == text)
-            match = i;
-    if (!isEditable()) {
-        if (match >= 0 || text.isEmpty())
-            selectQuietly(match);
-        return;
-    }
-    const QString before = currentText();
-    selectQuietly(match, &text);
-    if (text != before)
-        emit Change();
-}
-
 void ComboBox::setLocked(bool on)
 {
     m_locked = on;

@@ -68,11 +68,6 @@ public:
     QString Text() const { return currentText(); }
     bool setText(const QString& text);
 
-    // Puts back what the box showed before its list was filled again: the item of exactly that
-    // text when one was chosen, else that text with no item chosen. Raises no Click; Change only
-    // when the edit part's text differs.
-    void RestoreShown(const QString& text, bool chosen);
-
     bool Sorted() const { return m_sorted; }
     // Turning it on sorts the items already there (the chosen item stays chosen).
     void setSorted(bool on);

@@ -105,10 +105,12 @@ bool StepASaveTakes(const Journal::FileStep& s)
     return s.kind == Journal::Step::Renamed && RenameASaveTakes(s.name, s.to) && s.created.isEmpty();
 }
 
-bool EachFileInOneStep(const std::vector<Journal::FileStep>& steps)
+bool EachFileNamedOnce(const Journal& j)
 {
     std::set<QString> named;
-    for (const Journal::FileStep& s : steps)
+    for (const Journal::File& f : j.files)
+        named.insert(f.name);
+    for (const Journal::FileStep& s : j.steps)
         for (const QString* name : {&s.name, &s.to})
             if (!name->isEmpty() && !named.insert(*name).second)
                 return false;
@@ -209,7 +211,7 @@ bool HoldsASave(const QByteArray& body, Journal& j)
             return false;
         j.steps.push_back(s);
     }
-    return in.status() == QDataStream::Ok && in.atEnd() && EachFileInOneStep(j.steps);
+    return in.status() == QDataStream::Ok && in.atEnd() && EachFileNamedOnce(j);
 }
 
 } // namespace
@@ -284,14 +286,13 @@ QString Sentences(std::initializer_list<QString> sentences)
     NotUsed(folder, why, QStringLiteral("move it out of the Data folder to go on"));
 }
 
-// A data file that could not be put back, with what the user can do about it.
+// A data file that could not be put back: the files are left as neither the save nor its undo
+// would leave them.
 [[noreturn]] void NotUndone(const QString& folder, const QString& name, int error)
 {
     throw RecordFileError(QDir(folder).filePath(name),
-                          QStringLiteral("The save could not be undone in \"%1\" (%2). Make sure the file can "
-                                         "be written: Quillby undoes the save at your next action, or when "
-                                         "it next starts.")
-                              .arg(name, SystemReason(error)));
+                          QStringLiteral("The save could not be undone in \"%1\" (%2).").arg(name, SystemReason(error)),
+                          true);
 }
 
 // Writes the journal, new, and forces it and its folder to disk. Raises the error of a failed

@@ -72,9 +72,10 @@ bool SetAsideName(const QString& name);
 bool RenameASaveTakes(const QString& from, const QString& to);
 // A file step a save takes: one of those renames, or a register of one record created.
 bool StepASaveTakes(const Journal::FileStep& step);
-// Whether steps name each file once, as a save's do: never two steps that create or rename
-// from one name or rename to one name, nor one that renames what another made or moved.
-bool EachFileInOneStep(const std::vector<Journal::FileStep>& steps);
+// Whether the journal names each file once, as a save's does: never two steps that create or
+// rename from one name or rename to one name, nor one that renames what another made or moved,
+// nor a step on a file whose records the save writes.
+bool EachFileNamedOnce(const Journal& j);
 enum class Decoded {
     Whole,          // a save's journal, to be rolled back
     CutShort,       // its sum does not hold: the save stopped while writing it, before any data file
@@ -108,7 +109,7 @@ QString Sentences(std::initializer_list<QString> sentences);
 [[noreturn]] void NotUsed(const QString& folder, const QString& why, const QString& toGoOn);
 // A journal that a save of this program cannot have written.
 [[noreturn]] void Untrusted(const QString& folder, const QString& why);
-// A data file that could not be put back, with what the user can do about it.
+// A data file that could not be put back (an error that ends the run).
 [[noreturn]] void NotUndone(const QString& folder, const QString& name, int error);
 
 } // namespace vb::journal

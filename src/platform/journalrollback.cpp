@@ -217,7 +217,7 @@ StepUndo CheckStep(const QString& folder, const Journal::FileStep& s)
 // Puts every touched file of the journal back and undoes its file steps, last first. Every
 // file is opened and checked before anything is written; raises a RecordFileError naming the
 // journal when it cannot be used, else the file that could not be put back.
-void RollBack(const QString& folder, const Journal& j)
+bool RollBack(const QString& folder, const Journal& j)
 {
     UndoFiles undo;
     std::vector<StepUndo> steps;
@@ -258,6 +258,8 @@ void RollBack(const QString& folder, const Journal& j)
     if (!steps.empty())
         if (const int error = SyncFolder(folder))
             NotUndone(folder, QDir(folder).dirName(), error);
+    return std::any_of(steps.begin(), steps.end(), [](StepUndo s) { return s != StepUndo::Nothing; }) ||
+           std::any_of(undo.files.begin(), undo.files.end(), [](const Undo& u) { return u.needed; });
 }
 
 // Removes files a finished save set aside to be removed: only the names a save sets aside, and

@@ -11,8 +11,9 @@ namespace vb::journal {
 
 // Puts every touched file of the journal back and undoes its file steps, last first. Every
 // file is opened and checked before anything is written; raises a RecordFileError naming the
-// journal when it cannot be used, else the file that could not be put back.
-void RollBack(const QString& folder, const Journal& j);
+// journal when it cannot be used, else the file that could not be put back. False when every
+// file was already as before the save, so that nothing had to be changed.
+bool RollBack(const QString& folder, const Journal& j);
 
 // Removes files a finished save set aside to be removed: only the names a save sets aside, and
 // only regular files.

@@ -6,20 +6,20 @@
 namespace vb {
 
 namespace {
-std::function<void()> gEnder;
+std::function<void(int)> gEnder;
 } // namespace
 
-void SetProgramEnder(std::function<void()> ender) { gEnder = std::move(ender); }
+void SetProgramEnder(std::function<void(int)> ender) { gEnder = std::move(ender); }
 
-void EndProgram()
+void EndProgram(int status)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             w->hide();
     if (gEnder)
-        gEnder();
+        gEnder(status);
     else
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 } // namespace vb

@@ -36,19 +36,10 @@ void AtStage(CommitStage stage)
         StageHook()(stage);
 }
 
-// The folder whose journal a failed save or undo of this run left behind, empty when none.
-QString& UnfinishedSaveFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-// After a save or an undo failed: whether its journal is still there to be undone.
-void NoteJournalLeft(const QString& folder)
-{
-    if (EntryKind(LocalPath(folder, kJournalName)) != 0)
-        UnfinishedSaveFolder() = folder;
-}
+// What a save that cannot be undone says after its reason: the run ends, and the next start
+// puts the files back.
+const QString kClosesNow = QStringLiteral("Nothing was saved. Quillby closes now and puts the files back when it next "
+                                          "starts: first make sure the disk has room and the files can be written.");
 
 // The name of a file of the save within the folder, of the kind the roll-back accepts.
 QString CheckedName(const QString& folder, const QString& path, bool (*accepted)(const QString&))
@@ -100,8 +91,8 @@ void AddSteps(const QString& folder, const std::vector<FileStep>& steps, Journal
         if (!StepASaveTakes(j.steps.back()))
             throw std::logic_error("a save takes a file step its roll-back would refuse");
     }
-    if (!EachFileInOneStep(j.steps))
-        throw std::logic_error("a save names one file in two file steps");
+    if (!EachFileNamedOnce(j))
+        throw std::logic_error("a save names one file twice in its records and file steps");
 }
 
 // A record as the file takes it: cut or padded to the record length.
@@ -157,8 +148,8 @@ std::vector<Journal::Image> OldImages(const std::vector<RecordWrite>& writes, co
 }
 
 // Undoes an unfinished save of the folder; `before`, a sentence, goes in front of a message
-// about the data files.
-JournalOutcome Recover(const QString& folder, const QString& before)
+// about the data files. `changed` is set once the roll-back changed a file.
+JournalOutcome Recover(const QString& folder, const QString& before, bool& changed)
 {
     QByteArray bytes;
     Journal journal;
@@ -186,11 +177,11 @@ JournalOutcome Recover(const QString& folder, const QString& before)
     const bool whole = decoded == Decoded::Whole;
     if (whole) {
         try {
-            RollBack(folder, journal);
+            changed = RollBack(folder, journal);
         } catch (const RecordFileError& e) {
             if (e.path == QDir(folder).filePath(kJournalName))
                 throw; // a journal not used says so itself
-            throw RecordFileError(e.path, Sentences({before, e.message}));
+            throw RecordFileError(e.path, Sentences({before, e.message}), e.endsRun);
         }
     }
     if (const int error = RemoveJournal(folder)) {
@@ -202,26 +193,32 @@ JournalOutcome Recover(const QString& folder, const QString& before)
     return whole ? JournalOutcome::RolledBack : JournalOutcome::Discarded;
 }
 
-// Undoes the journal of an earlier save that could not be undone when it failed. Nothing is
-// saved after an undo, even one that succeeds: what the caller worked out came from the files
-// as that save left them. A journal cut short, which touched no file, is only removed.
+// Undoes the journal of an earlier save, found by a save. Nothing is saved once a file was put
+// back: what the caller worked out, and what the window shows, came from the files as that save
+// left them, so the run ends. A journal whose save was undone already (only the journal could
+// not be removed) or that was cut short before any data file was written is only removed.
 void UndoEarlierSave(const QString& folder)
 {
-    JournalOutcome outcome = JournalOutcome::None;
+    bool changed = false;
     try {
-        outcome = Recover(folder, QStringLiteral("An earlier save was not finished."));
+        Recover(folder, QStringLiteral("An earlier save was not finished."), changed);
     } catch (const RecordFileError& e) {
         RecordFile::RecountAll();
-        NoteJournalLeft(folder);
+        if (e.endsRun)
+            throw RecordFileError(e.path, Sentences({e.message, kClosesNow}), true);
+        if (changed)
+            throw RecordFileError(e.path, Sentences({e.message, QStringLiteral("Nothing was saved. Quillby closes now: "
+                                                                             "start it again to go on.")}),
+                                  true);
         throw RecordFileError(e.path, e.message + kNothingSaved);
     }
-    UnfinishedSaveFolder().clear();
-    // A journal cut short was written before any data file: nothing changed, nothing to redo.
-    if (outcome != JournalOutcome::RolledBack)
+    if (!changed)
         return;
     RecordFile::RecountAll();
-    throw EarlierSaveUndone(folder, QStringLiteral("An earlier save that was not finished has been undone. Nothing "
-                                                   "was saved: check the entry and press again."));
+    throw RecordFileError(folder,
+                          QStringLiteral("An earlier save that was not finished has been undone. Nothing was saved. "
+                                         "Quillby closes now: start it again to go on."),
+                          true);
 }
 
 // Takes one file step; done is set once there is something to undo.
@@ -348,15 +345,12 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     try {
         RollBack(folder, undo);
     } catch (const RecordFileError& e) {
-        notUndone = Sentences({failure, e.message});
+        notUndone = Sentences({failure, e.message, kClosesNow});
     }
     RecordFile::RecountAll();
-    if (!notUndone.isEmpty()) {
-        NoteJournalLeft(folder);
-        throw RecordFileError(folder, notUndone);
-    }
+    if (!notUndone.isEmpty())
+        throw RecordFileError(folder, notUndone, true);
     if (const int error = RemoveJournal(folder)) {
-        NoteJournalLeft(folder);
         JournalNotRemoved(folder, Sentences({failure, QStringLiteral("The save was undone, and nothing was saved.")}),
                           error);
     }
@@ -372,28 +366,17 @@ void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes)
     file.write(k, bytes);
 }
 
-bool UnfinishedSaveLeft() { return !UnfinishedSaveFolder().isEmpty(); }
-
-bool UndoUnfinishedSave()
-{
-    if (!UnfinishedSaveLeft())
-        return false;
-    const QString folder = UnfinishedSaveFolder(); // a copy: the undo forgets it
-    try {
-        UndoEarlierSave(folder);
-    } catch (const EarlierSaveUndone&) {
-        return true;
-    }
-    return false;
-}
-
 JournalOutcome RecoverJournal(const QString& folder)
 {
+    bool changed = false;
     try {
-        return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran."));
-    } catch (const RecordFileError&) {
-        NoteJournalLeft(folder); // undone at the first action in the window, or refused again
-        throw;
+        return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran."), changed);
+    } catch (const RecordFileError& e) {
+        if (!e.endsRun)
+            throw;
+        throw RecordFileError(e.path, Sentences({e.message, QStringLiteral("Make sure the disk has room and the files "
+                                                                         "can be written, then start Quillby again.")}),
+                              true);
     }
 }
 

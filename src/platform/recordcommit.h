@@ -29,12 +29,6 @@ extern const QString kJournalName; // "Quillby.jnl"
 // The name ending of a file set aside to be removed once its save is over.
 extern const QString kDeletingSuffix; // ".deleting"
 
-// A save refused because it found, and undid, an earlier save's journal: the files are as
-// before that save again, and what the window shows from them may need to be read again.
-struct EarlierSaveUndone : RecordFileError {
-    using RecordFileError::RecordFileError;
-};
-
 // One record to write: record k of an open file.
 struct RecordWrite {
     RecordFile* file;
@@ -56,29 +50,21 @@ struct FileStep {
 
 // Takes every file step and writes every record, or none; all files must lie in one folder,
 // where the journal is kept. On failure raises a RecordFileError whose message names the file,
-// gives the system's reason and says that nothing was saved (or, should even the roll-back
-// fail, which file could not be put back and what the user can do). A journal still there from
-// an unfinished save is rolled back, and this save refused whether that succeeds or not: its
-// records were worked out from the files as the unfinished save left them. Every data file must
-// be a regular file of one name, and every file step one that a save of the program takes.
+// gives the system's reason and says that nothing was saved. Should even the roll-back fail, the
+// error ends the run (endsRun): it names the file that could not be put back, and the next start
+// undoes the save. A journal still there from an earlier save is rolled back first; once that
+// changed a file, this save is refused and the run ends too, since its records were worked out
+// from the files as the earlier save left them. A journal that cannot be used refuses every save
+// with its reason. Every data file must be a regular file of one name, and every file step one
+// that a save of the program takes.
 // Returns the paths of removed files that were set aside but could not be removed at the end.
 std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const std::vector<FileStep>& steps = {});
 
 // Writes one record for an operation that writes no other, without a journal: the record
-// layer makes a single record whole or leaves it as it was. Like a commit, it first undoes a
-// journal that an earlier save left behind, and is then refused: what it writes may have been
-// worked out from the files as that save left them.
+// layer makes a single record whole or leaves it as it was. A journal that an earlier save left
+// behind is met as a commit meets it.
 void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes);
 template <class R> void PutOneRecord(RecordFile& file, int k, const R& record) { WriteOneRecord(file, k, record.encode()); }
-
-// Whether a save of this run failed and could not be undone, leaving its journal: the files are
-// as that save left them until UndoUnfinishedSave (or the next save) puts them back.
-bool UnfinishedSaveLeft();
-// Undoes the journal a failed save of this run left behind, before anything reads the files
-// again. True when files were put back (what was read from them before must be read again);
-// false when there was nothing to undo. Raises a RecordFileError when the undo fails again: the
-// journal then stays, and nothing is changed.
-bool UndoUnfinishedSave();
 
 enum class JournalOutcome {
     None,       // no journal: the last run finished its saves
@@ -86,9 +72,10 @@ enum class JournalOutcome {
     Discarded,  // a journal cut short: no data file had been touched; it was removed
 };
 // At start-up, before any data file is opened: undoes an unfinished save of the folder, and
-// removes files left set aside by a save that was over. Raises a RecordFileError when the
-// journal cannot be rolled back or is not one a save could have written; it is then kept, and
-// nothing is changed.
+// removes files left set aside by a save that was over. Raises a RecordFileError, the journal
+// kept, when the journal is not one a save could have written or its files changed since
+// (nothing is changed, and every save is refused while it is there), or when the undo failed (an
+// error that ends the run: the files are left for the next start to undo).
 JournalOutcome RecoverJournal(const QString& folder);
 
 // Tests end the process or look at the files at these points of a commit.

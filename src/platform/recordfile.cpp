@@ -15,8 +15,8 @@
 
 namespace vb {
 
-RecordFileError::RecordFileError(const QString& p, const QString& m)
-    : std::runtime_error(m.toStdString()), path(p), message(m)
+RecordFileError::RecordFileError(const QString& p, const QString& m, bool ends)
+    : std::runtime_error(m.toStdString()), path(p), message(m), endsRun(ends)
 {
 }
 

@@ -18,9 +18,13 @@
 namespace vb {
 
 struct RecordFileError : std::runtime_error {
-    RecordFileError(const QString& path, const QString& message);
+    RecordFileError(const QString& path, const QString& message, bool endsRun = false);
     QString path;
     QString message; // a sentence for the user, naming the file
+    // The data files are no longer as the program read them and cannot be made so now (a save
+    // that failed and whose undo failed too): the run ends after the message, reading and
+    // writing nothing more, and the next start puts the files back.
+    bool endsRun = false;
 };
 
 class RecordFile {

@@ -87,7 +87,7 @@ void frmLedgr1024::PrintDateRange(const QDate& from, const QDate& to)
         rows = reports::RecordsInRange(dates, from, to);
     } catch (const vb::RecordFileError& e) {
         RestoreRegisterView(savedStart);
-        ReportFileError(e.message);
+        ReportFileError(e);
         return;
     }
     if (ConfirmPages(reports::TransPages(int(rows.size())))) {

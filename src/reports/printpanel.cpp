@@ -99,7 +99,7 @@ void frmLedgr1024::cmbPrintSel_Click()
                 return;
             MakeAccountCurrent(bankNum);
         } catch (const vb::RecordFileError& e) {
-            ReportFileError(e.message);
+            ReportFileError(e);
             return;
         }
     }

@@ -3,10 +3,7 @@
 #include "support/windowfixture_budget.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QWheelEvent>
-
-#include <cerrno>
 
 using namespace budgetfixture;
 using namespace Module1Ledgr;
@@ -184,30 +181,6 @@ TEST_F(CategoryEditor, RenameWritesOnlyTheNameAndRefusesClashes)
     EXPECT_EQ(w->cmbBudCat->Text(), "Housing") << "opened again under its new name";
     EXPECT_EQ(w->cmbBudCat->ItemData(w->cmbBudCat->ListIndex()), 2);
     EXPECT_EQ(w->flxgdAcctBudget->TextMatrix(budgetRowOf("Housing"), 3), Cur(500));
-}
-
-// A category renamed to its name in capitals, whose save and its undo failed: the next press of
-// "Rename" undoes that save and renames it as typed, as the same press does before any failure.
-TEST_F(CategoryEditor, ARenameInCapitalsPressedAgainAfterAnUndoThatFailedIsSaved)
-{
-    choose(w->cmbBudCat, "Rent");
-    typeName("RENT");
-    // The record goes out in part on a full disk, and its undo finds no room either.
-    auto full = std::make_shared<bool>(true);
-    auto writes = std::make_shared<int>(0);
-    vb::SetWriteFaultHook([=](const QString& path, qint64) {
-        const bool budget = ++*writes >= 2 && path.endsWith("/Budget.Dat");
-        return *full && budget ? vb::WriteFault{ENOSPC, *writes == 2 ? 100 : 0} : vb::WriteFault{};
-    });
-    QTest::mouseClick(w->cmdRenameBudCat, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    ASSERT_EQ(w->cmbBudCat->Text(), "RENT");
-    *full = false;
-
-    QTest::mouseClick(w->cmdRenameBudCat, Qt::LeftButton);
-    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    EXPECT_EQ(category(2).BudName.trimmed(), "RENT");
-    EXPECT_EQ(prompts.beeps(), 0) << "the rename was refused";
 }
 
 TEST_F(CategoryEditor, RemoveLeavesATombstoneAndNothingToRename)

@@ -1,5 +1,6 @@
 // Making budget transfers on the transfer pane: each mode with its record in
 // "trans Budget.Dat" and the balances it moves, the prompt for a short source, and the checks.
+#include "platform/program.h"
 #include "platform/recordcommit.h"
 #include "platform/recordfile.h"
 #include "support/windowfixture_budget.h"
@@ -267,11 +268,12 @@ TEST_F(BudgetTransfer, AFailedSaveKeepsThePaneAndTheRetrySavesOnce)
     EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(165), Money(900), Money(35)}));
 }
 
-// A period transfer laid out while an earlier save, whose undo had failed, still held a larger
-// budget in "Budget.Dat": the press that undoes that save saves nothing and lays the transfer
-// out again from the budget as it is now, and the next press saves that.
-TEST_F(BudgetTransfer, APeriodTransferAfterAnEarlierSaveIsUndoneIsWorkedOutAgain)
+// A period transfer laid out while a journal of an earlier save still held a larger budget in
+// "Budget.Dat": the press undoes that save, saves nothing worked out from the budget as that save
+// left it, and ends the program, whose window no longer shows the files as they are.
+TEST_F(BudgetTransfer, APeriodTransferThatMeetsAnEarlierSaveSavesNothingAndEndsTheProgram)
 {
+    const QByteArray budgetBefore = folder.read("Data/Budget.Dat");
     vb::RecordFile budgetFile;
     budgetFile.open(folder.file("Data/Budget.Dat"), rec::BudgetRecLen);
     rec::BudgetRec food = rec::BudgetRec::decode(budgetFile.read(1));
@@ -283,50 +285,20 @@ TEST_F(BudgetTransfer, APeriodTransferAfterAnEarlierSaveIsUndoneIsWorkedOutAgain
     });
     vb::CommitRecords({{&budgetFile, 1, food.encode()}});
     vb::SetCommitStageHook(nullptr);
-    folder.write("Data/" + vb::kJournalName, journal); // the save's undo failed: its journal stays
+    folder.write("Data/" + vb::kJournalName, journal); // a save cut short: its journal stays
     w->Budget();                                         // the window shows the budget as it was left
 
     QTest::mouseClick(w->optMthlyTrans, Qt::LeftButton);
     ASSERT_EQ(w->cmbamt[3]->Text(), "725");
-    const QString date = w->cmbDate[5]->Text(); // the mode starts on today's date
+    int ended = -1;
+    vb::SetProgramEnder([&](int status) { ended = status; });
     clickTransfer();
+    vb::SetProgramEnder({});
     ASSERT_EQ(prompts.msgBoxes().size(), 1u);
-    EXPECT_EQ(prompts.msgBoxes()[0].request.text,
-              "An earlier save that was not finished has been undone. Nothing was saved: check the entry and press again.");
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text, "An earlier save that was not finished has been undone. Nothing was "
+                                                  "saved. Quillby closes now: start it again to go on.");
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(transferCount(), 0);
-    EXPECT_EQ(w->cmbamt[3]->Text(), "525");
-    const QString desc = "Transfer " + Cur(525) + " to Budget for Monthly Period starting on " + date;
-    EXPECT_EQ(w->txtBudTransDesc->Text(), desc);
-
-    clickTransfer();
-    ASSERT_EQ(transferCount(), 1);
-    EXPECT_EQ(transfer(1).Amount, Money(525));
-    EXPECT_EQ(transfer(1).Description.trimmed(), desc);
-    EXPECT_EQ(balances(), (std::vector<vb::Currency>{Money(140), Money(900), Money(35)}));
-}
-
-// A transfer whose save failed, and whose undo failed too, left Food's balance moved. The next
-// press undoes that save before the pane checks anything, keeps what the pane holds, and saves
-// the transfer once.
-TEST_F(BudgetTransfer, APressAfterAnUndoThatFailedSavesTheTransferOnce)
-{
-    showWindow();
-    fillIndividual("Food", "Rent", "25");
-    const QString desc = w->txtBudTransDesc->Text();
-    const auto before = balances();
-    auto full = std::make_shared<bool>(true);
-    failSaveAndItsUndo(full, 6, "Budget.Dat"); // after the source's check: Rent fails, then Food's undo
-    clickTransfer();
-    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    ASSERT_NE(balance(1), before[0]) << "the half-saved budget";
-    *full = false;
-
-    clickTransfer();
-    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(folder.read("Data/Budget.Dat"), budgetBefore);
     EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    ASSERT_EQ(transferCount(), 1);
-    EXPECT_EQ(transfer(1).Description.trimmed(), desc);
-    EXPECT_EQ(transfer(1).Memo.trimmed(), "memo");
-    EXPECT_EQ(balances(), (std::vector<vb::Currency>{before[0] - Money(25), before[1] + Money(25), before[2]}));
 }

@@ -584,33 +584,3 @@ TEST_F(AcctMaint, ASecondPressAfterARemovalRemovesNothing)
         QFile::remove(dataFile("Archive.Dat"));
     }
 }
-
-// A rename whose save failed, and whose undo failed too, left Visa's register under the new
-// name and its payee renamed. Pressing "Rename" again undoes that save before the pane checks
-// the account, and then renames it once, to the name still typed in the box.
-TEST_F(AcctMaint, ARenamePressedAgainAfterAnUndoThatFailedRenamesOnce)
-{
-    writeStandardSet();
-    writePayees();
-    open();
-    showWindow();
-    const QByteArray file = folder.read("Data/trans Visa.Dat");
-    auto full = std::make_shared<bool>(true);
-    failSaveAndItsUndo(full, 4, "Payee.Dat"); // the category fails, then the payee's undo
-    rename("Visa", "Visa Platinum");
-    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
-    ASSERT_TRUE(QFile::exists(dataFile(vb::kJournalName)));
-    ASSERT_FALSE(exists("trans Visa.Dat")) << "the half-done rename";
-    *full = false;
-
-    QTest::mouseClick(w->cmdAcctEnter, Qt::LeftButton);
-    EXPECT_EQ(error(), "");
-    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
-    EXPECT_FALSE(QFile::exists(dataFile(vb::kJournalName)));
-    EXPECT_FALSE(exists("trans Visa.Dat"));
-    EXPECT_EQ(folder.read("Data/trans Visa Platinum.Dat"), file);
-    EXPECT_EQ(bank(2).BankName.trimmed(), "Visa Platinum");
-    EXPECT_EQ(category(3).BudName.trimmed(), "Visa Platinum");
-    EXPECT_EQ(payee(2).PayeeBankName.trimmed(), "Visa Platinum");
-    EXPECT_EQ(gridRows().filter("Visa").size(), 1);
-}

@@ -2,16 +2,14 @@
 // each position of each kind of save, a real short write on a full file system, and a crash
 // followed by a start. The pane keeps the entry, and trying again saves it once.
 #include "mainwindow/frmstart.h"
+#include "platform/program.h"
 #include "platform/recordcommit.h"
 #include "support/asuser.h"
 #include "support/qtprint.h"
 #include "support/windowfixture_entry.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QTest>
 
 #include <cerrno>
@@ -157,244 +155,131 @@ TEST_F(SaveFailures, AFailedWriteAnywhereLeavesEveryFileAndTheEntryAndARetrySave
     }
 }
 
-// The commit's own guard, for a save that reaches it with no action of the user in between:
-// it undoes the earlier save and saves nothing of what it worked out from the half-written files.
-TEST_F(SaveFailures, ASaveAfterAnUndoThatFailedWritesNothingWorkedOutBeforeTheUndo)
+// A save that fails and whose own undo fails too leaves files that nothing may read: one
+// message says so and the program ends, through its own event loop, with an error status. The
+// next start puts every file back; a start while writes still fail says why and opens no
+// window, changing nothing.
+TEST_F(SaveFailures, ASaveWhoseUndoFailsEndsTheProgramAndTheNextStartPutsTheFilesBack)
 {
-    prepare(Kind::Change);
-    showWindow();
-    const auto before = snapshot();
-    auto full = std::make_shared<bool>(true);
-    failChangeAndItsUndo(full);
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
-    EXPECT_TRUE(prompts.msgBoxes()[0].request.text.contains("The save could not be undone in \"trans Checking.Dat\""))
-        << prompts.msgBoxes()[0].request.text.toStdString();
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    const struct Case {
+        Kind kind;
+        int failedWrite;
+        const char* notUndone;
+    } cases[] = {
+        {Kind::Plain, 4, "BankAcctName.Dat"},    // the category fails, then the account's undo
+        {Kind::Change, 3, "trans Checking.Dat"}, // the account fails, then the entry's undo
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notUndone);
+        newWindow();
+        prepare(c.kind);
+        showWindow();
+        const auto before = snapshot();
+        auto full = std::make_shared<bool>(true);
+        failSaveAndItsUndo(full, c.failedWrite, c.notUndone);
+        QTimer::singleShot(0, w.get(), [&] { QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton); });
+        QTimer stuck; // a run that never ends fails the test instead of hanging it
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        stuck.start(10000);
+        EXPECT_EQ(QCoreApplication::exec(), 1);
+        stuck.stop();
 
-    // Room again: the next save undoes the earlier one and saves nothing; the one after saves
-    // the entry once.
-    *full = false;
-    w->cmdEnterTrans_Click();
-    ASSERT_EQ(prompts.msgBoxes().size(), 2u);
-    EXPECT_EQ(prompts.msgBoxes()[1].request.text,
-              "An earlier save that was not finished has been undone. Nothing was saved: check the entry and press again.");
-    EXPECT_TRUE(snapshot() == before);
-    EXPECT_EQ(w->cmbamt[0]->Text(), "80");
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        const vb::MsgBoxRequest& told = prompts.msgBoxes()[0].request;
+        EXPECT_TRUE(told.text.contains(QString("The save could not be undone in \"%1\" (No space left on device).")
+                                           .arg(c.notUndone)))
+            << told.text.toStdString();
+        EXPECT_TRUE(told.text.endsWith("Nothing was saved. Quillby closes now and puts the files back when it next "
+                                       "starts: first make sure the disk has room and the files can be written."))
+            << told.text.toStdString();
+        EXPECT_EQ(told.icon, vb::MsgIcon::Critical);
+        EXPECT_FALSE(w->isVisible());
+        ASSERT_TRUE(QFile::exists(dataFile(vb::kJournalName)));
+        const auto halfSaved = snapshot();
 
-    w->cmdEnterTrans_Click();
-    EXPECT_EQ(prompts.msgBoxes().size(), 2u);
-    EXPECT_EQ(transCount("Checking"), 2);
-    EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
-    EXPECT_EQ(bank(1).BankBalance, C(920));
-    expectBalancesAgree();
-    EXPECT_EQ(CurBankBalance, bank(CurBankNum).BankBalance);
-}
+        prompts.clearLog();
+        EXPECT_FALSE(frmStart::RecoverUnfinishedSave(folder.path() + "/Data")) << "the disk is still full";
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        const QString why = prompts.msgBoxes()[0].request.text;
+        EXPECT_TRUE(why.startsWith("Quillby stopped in the middle of a save when it last ran. The save could not be "
+                                   "undone in"))
+            << why.toStdString();
+        EXPECT_TRUE(why.endsWith("Make sure the disk has room and the files can be written, then start Quillby again."))
+            << why.toStdString();
+        EXPECT_TRUE(snapshot() == halfSaved);
 
-// The user's next action undoes such a save before anything reads the files: the press that
-// follows saves the entry once, as the pane holds it.
-TEST_F(SaveFailures, AnUndoThatFailedIsDoneAtTheNextPressWhichThenSavesOnce)
-{
-    prepare(Kind::Change);
-    showWindow();
-    auto full = std::make_shared<bool>(true);
-    failChangeAndItsUndo(full);
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-
-    *full = false;
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
-    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    EXPECT_EQ(transCount("Checking"), 2);
-    EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
-    EXPECT_EQ(trans("Checking", 2).BudNum, 2) << "the category chosen in the pane";
-    EXPECT_EQ(bank(1).BankBalance, C(920));
-    EXPECT_EQ(category(1).BudBalance, C(90)) << "Food got its 50.00 back";
-    expectBalancesAgree();
-    EXPECT_EQ(CurBankBalance, bank(CurBankNum).BankBalance);
-}
-
-// "View", "All" after a save whose undo failed: the account's figures the window holds are read
-// again from the files put back, and the view start alone is written into its record.
-TEST_F(SaveFailures, ViewAllAfterAnUndoThatFailedKeepsTheAccountEqualToItsRegister)
-{
-    prepare(Kind::Plain); // 60.00 from Checking's 1,000.00
-    showWindow();
-    auto full = std::make_shared<bool>(true);
-    failSaveAndItsUndo(full, 4, "BankAcctName.Dat"); // the category fails, then the account's undo
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    ASSERT_EQ(bank(1).BankBalance, C(940)) << "the half-saved account";
-    *full = false;
-
-    for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(w->cmdView, Qt::LeftButton);
-        QLineEdit* box = w->cmbDate[9]->lineEdit();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, "All");
-        QTest::mouseClick(w->cmdviewdate, Qt::LeftButton);
-        EXPECT_EQ(bank(1).BankBalance, C(1000)) << round;
-        EXPECT_EQ(bank(1).StartRec, 1);
-        EXPECT_EQ(CurBankBalance, C(1000));
+        *full = false;
+        prompts.clearLog();
+        EXPECT_TRUE(frmStart::RecoverUnfinishedSave(folder.path() + "/Data"));
+        EXPECT_TRUE(snapshot() == before);
+        ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+        EXPECT_EQ(prompts.msgBoxes()[0].request.text, kUndone);
     }
-    EXPECT_EQ(prompts.msgBoxes().size(), 1u);
-    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    EXPECT_EQ(transCount("Checking"), 1);
-    expectBalancesAgree();
-    EXPECT_EQ(w->lblBankAcctTot->text(), vb::FormatCurrency(C(1000)));
 }
 
-// A start that cannot undo the save either leaves it to the first action in the window: a click
-// on the register undoes it, and the row loaded is the entry as it was before that save.
-TEST_F(SaveFailures, AnUndoThatFailedAtTheStartIsDoneAtTheFirstAction)
+// A journal the start refused (a data file changed after the crashed save, as when a backup is
+// copied back) leaves the window open for looking: a click loads a register row with no
+// message, a save is refused with the refusal's reason and writes nothing, and the close
+// button ends the program.
+TEST_F(SaveFailures, AJournalTheStartRefusedLeavesTheWindowForLookingAndClosing)
 {
-    prepare(Kind::Change);
+    prepare(Kind::Plain);
     const auto before = snapshot();
-    auto full = std::make_shared<bool>(true);
-    failChangeAndItsUndo(full);
-    showWindow();
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
+    QByteArray journal;
+    vb::SetCommitStageHook([&](vb::CommitStage at) {
+        if (at == vb::CommitStage::RecordsWritten)
+            journal = folder.read("Data/" + vb::kJournalName);
+    });
+    w->cmdEnterTrans_Click();
+    vb::SetCommitStageHook(nullptr);
+    ASSERT_FALSE(journal.isEmpty());
+    folder.write("Data/" + vb::kJournalName, journal);
+    // A byte of Checking's record that the save left as it was, changed since.
+    QByteArray accounts = folder.read("Data/BankAcctName.Dat");
+    const QByteArray old = before["BankAcctName.Dat"];
+    int at = 0;
+    while (accounts[at] != old[at] || accounts[at] == 'C')
+        ++at;
+    accounts[at] = 'C';
+    folder.write("Data/BankAcctName.Dat", accounts);
 
-    w.reset();
-    ResetModule(folder.path());
-    frmStart::RecoverUnfinishedSave(folder.path() + "/Data");
-    ASSERT_EQ(prompts.msgBoxes().size(), 2u);
-    EXPECT_TRUE(prompts.msgBoxes()[1].request.text.startsWith("Quillby stopped in the middle of a save"));
-    w = std::make_unique<frmLedgr1024>();
-    open();
-    showWindow();
-    *full = false;
-
-    FlexGrid* g = w->flxgdtrans;
-    g->setTopRow(1);
-    QCoreApplication::processEvents();
-    const int v = 2 - g->FixedRows();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(g->columnViewportPosition(3) + 2, g->rowViewportPosition(v) + 2));
-    EXPECT_EQ(prompts.msgBoxes().size(), 2u);
-    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    EXPECT_TRUE(snapshot() == before);
-    EXPECT_EQ(transrecnum, 2);
-    EXPECT_EQ(w->cmbamt[0]->Text(), "50");
-    EXPECT_EQ(CurBankBalance, C(950));
-}
-
-// An undo that fails again at the next action is said, and the action is dropped.
-TEST_F(SaveFailures, AnUndoThatFailsAgainDropsTheActionAndSaysSo)
-{
-    prepare(Kind::Change);
-    showWindow();
-    auto full = std::make_shared<bool>(true);
-    failChangeAndItsUndo(full);
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    const auto halfSaved = snapshot();
-
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton); // the disk is still full
-    ASSERT_EQ(prompts.msgBoxes().size(), 2u);
-    const QString text = prompts.msgBoxes()[1].request.text;
-    EXPECT_TRUE(text.startsWith("An earlier save was not finished.")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Nothing was saved.")) << text.toStdString();
-    EXPECT_TRUE(snapshot() == halfSaved);
-    EXPECT_EQ(w->cmbamt[0]->Text(), "80");
-
-    *full = false;
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    EXPECT_EQ(prompts.msgBoxes().size(), 2u);
-    EXPECT_EQ(trans("Checking", 2).Amount, C(-80));
-    expectBalancesAgree();
-}
-
-// The first action after such a save is a click on a register row the user had scrolled to:
-// the row under the pointer is the one loaded, as the user saw it before the click.
-TEST_F(SaveFailures, AClickOnAScrolledRegisterAfterAnUndoThatFailedLoadsTheRowUnderThePointer)
-{
-    writeStandardSet();
-    std::vector<rec::TransRec> entries{start(1000)};
-    for (int k = 2; k <= 40; ++k)
-        entries.push_back(entry(-k, 1, "Food"));
-    writeTrans("Checking", entries);
-    writeAccounts(1000 - (40 * 41 / 2 - 1), -200);
-    open();
-    showWindow();
-    FlexGrid* g = w->flxgdtrans;
-    ASSERT_GT(g->TopRow(), 20) << "the register opens at its last entries";
-    // The user turns the wheel over the register up to its first entries...
-    for (int notch = 0; notch < 20 && g->TopRow() > 1; ++notch) {
-        const QPointF at(20, 20);
-        QWheelEvent wheel(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(g->viewport(), &wheel);
-    }
-    ASSERT_EQ(g->TopRow(), 1);
-    // ...types a new entry and presses "Enter": the save and its undo fail.
-    fill("Withdrawal", "60", "Food");
+    newWindow();
     prompts.clearLog();
-    auto full = std::make_shared<bool>(true);
-    failSaveAndItsUndo(full, 4, "BankAcctName.Dat");
-    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    ASSERT_EQ(g->TopRow(), 1) << "the register as the user sees it";
-    *full = false;
+    EXPECT_TRUE(frmStart::RecoverUnfinishedSave(folder.path() + "/Data"));
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_TRUE(prompts.msgBoxes()[0].request.text.startsWith(
+        "The journal \"Quillby.jnl\" in the Data folder was not used: \"BankAcctName.Dat\" was changed after the save."))
+        << prompts.msgBoxes()[0].request.text.toStdString();
+    open();
+    showWindow();
+    prompts.clearLog();
+    const auto kept = snapshot();
 
-    // A click on record 3, the third row on show.
-    const int v = 3 - g->FixedRows();
+    FlexGrid* g = w->flxgdtrans;
+    const int v = 2 - g->FixedRows(); // the second entry, on show from the first
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                       QPoint(g->columnViewportPosition(3) + 2, g->rowViewportPosition(v) + 2));
-    EXPECT_FALSE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    EXPECT_EQ(transrecnum, 3);
-    EXPECT_EQ(w->cmbamt[0]->Text(), "3");
-    EXPECT_EQ(g->TopRow(), 1);
-}
+    EXPECT_TRUE(prompts.msgBoxes().empty());
+    EXPECT_EQ(transrecnum, 2);
+    EXPECT_EQ(w->cmbamt[0]->Text(), "60");
 
-// The message of a save whose undo failed closes at the press of its OK button, as every
-// message does, while the disk is still full: that press is no action in the window.
-TEST_F(SaveFailures, TheMessageOfAnUndoThatFailedClosesAtItsOK)
-{
-    // Message boxes drawn by the toolkit, over the window the user works in.
-    struct RealMessages : vb::ScriptedPrompts {
-        int showMessage(const vb::MsgBoxRequest& request) override
-        {
-            ++shown;
-            QTimer::singleShot(20, pressOK);
-            return real.showMessage(request);
-        }
-        vb::QtPrompts real;
-        int shown = 0;
-        std::function<void()> pressOK;
-    } messages;
-    // The user presses OK on the message on show; one still shown after five presses is closed
-    // from its title bar.
-    int presses = 0;
-    messages.pressOK = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (presses == 5) {
-            box->done(0);
-            return;
-        }
-        ++presses;
-        QPointer<QMessageBox> still(box);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        if (still && still->isVisible())
-            QTimer::singleShot(20, messages.pressOK);
-    };
-
-    prepare(Kind::Change);
-    showWindow();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    const vb::PromptsInstaller real(messages);
-    auto full = std::make_shared<bool>(true);
-    failChangeAndItsUndo(full);
     QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    const QString refused = prompts.msgBoxes()[0].request.text;
+    EXPECT_TRUE(refused.startsWith("The journal \"Quillby.jnl\" in the Data folder was not used: \"BankAcctName.Dat\" "
+                                   "was changed after the save."))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith("Nothing was saved.")) << refused.toStdString();
+    EXPECT_TRUE(snapshot() == kept);
 
-    EXPECT_EQ(messages.shown, 1) << "messages shown";
-    EXPECT_EQ(presses, 1) << "presses of OK";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(QFile::exists(folder.file("Data/" + vb::kJournalName)));
-    EXPECT_EQ(w->cmbamt[0]->Text(), "80");
+    int ended = -1;
+    vb::SetProgramEnder([&](int status) { ended = status; });
+    QTest::mouseClick(w->imgClose, Qt::LeftButton);
+    vb::SetProgramEnder({});
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(snapshot() == kept);
 }
 
 TEST_F(SaveFailures, ACardAccountsSaveWritesOnlyTheCategoriesItMoves)

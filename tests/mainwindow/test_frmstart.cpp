@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -86,6 +87,21 @@ protected:
             if (!f.endsWith(".lock"))
                 out[f] = app.read("Data/" + f);
         return out;
+    }
+    // A save of the account list that stopped after its records were written, its journal
+    // still there.
+    void stopSaveAfterItsRecords()
+    {
+        vb::RecordFile bank;
+        bank.open(app.file("Data/BankAcctName.Dat"), rec::BankRecLen);
+        QByteArray journal;
+        vb::SetCommitStageHook([&](vb::CommitStage at) {
+            if (at == vb::CommitStage::RecordsWritten)
+                journal = app.read("Data/" + vb::kJournalName);
+        });
+        vb::CommitRecords({{&bank, 1, QByteArray(rec::BankRecLen, 'x')}, {&bank, bank.count() + 1, QByteArray("y")}});
+        vb::SetCommitStageHook(nullptr);
+        app.write("Data/" + vb::kJournalName, journal);
     }
     // Closes the tips window and remembers what the start-up had shown by then.
     void answerTipWindow()
@@ -331,19 +347,7 @@ TEST_F(FrmStart, UnfinishedSaveIsUndoneBeforeTheDataIsOpenedAndSaidOnce)
 {
     storeTipsOption("0");
     const QByteArray before = app.read("Data/BankAcctName.Dat");
-    // A save that stopped after its records were written, its journal still there.
-    {
-        vb::RecordFile bank;
-        bank.open(app.file("Data/BankAcctName.Dat"), rec::BankRecLen);
-        QByteArray journal;
-        vb::SetCommitStageHook([&](vb::CommitStage at) {
-            if (at == vb::CommitStage::RecordsWritten)
-                journal = app.read("Data/" + vb::kJournalName);
-        });
-        vb::CommitRecords({{&bank, 1, QByteArray(rec::BankRecLen, 'x')}, {&bank, bank.count() + 1, QByteArray("y")}});
-        vb::SetCommitStageHook(nullptr);
-        app.write("Data/" + vb::kJournalName, journal);
-    }
+    stopSaveAfterItsRecords();
     ASSERT_NE(app.read("Data/BankAcctName.Dat").size(), before.size());
 
     frmStart start(locks.path());
@@ -356,6 +360,28 @@ TEST_F(FrmStart, UnfinishedSaveIsUndoneBeforeTheDataIsOpenedAndSaidOnce)
     prompts.clearLog();
     frmStart::RecoverUnfinishedSave(app.file("Data"));
     EXPECT_EQ(boxesWithText(Undone), 0);
+}
+
+// A start that cannot undo the save either (the disk is still full) says why and what to do,
+// opens no window and changes nothing; the journal stays for the next start.
+TEST_F(FrmStart, AStartWhoseUndoFailsEndsBeforeItsWindowOpens)
+{
+    storeTipsOption("0");
+    stopSaveAfterItsRecords();
+    const auto halfSaved = dataFiles();
+    vb::SetWriteFaultHook([](const QString&, qint64) { return vb::WriteFault{ENOSPC, 0}; });
+    frmStart start(locks.path());
+    const frmStart::Outcome outcome = start.Form_Load();
+    vb::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(outcome, frmStart::Outcome::UndoFailed);
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text,
+              "Quillby stopped in the middle of a save when it last ran. The save could not be undone in "
+              "\"BankAcctName.Dat\" (No space left on device). Make sure the disk has room and the files can be "
+              "written, then start Quillby again.");
+    EXPECT_EQ(prompts.msgBoxes()[0].request.icon, vb::MsgIcon::Critical);
+    EXPECT_TRUE(dataFiles() == halfSaved);
 }
 
 // The start-up benchmark's seam: only with QB_EXIT_AFTER_FIRST_FRAME=1 does the program say

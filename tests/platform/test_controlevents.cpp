@@ -166,7 +166,7 @@ TEST(ProgramServices, EndProgramHidesEveryWindowAndEndsTheLoopOnce)
     main.show();
     other.show();
     int ended = 0;
-    vb::SetProgramEnder([&] { ++ended; });
+    vb::SetProgramEnder([&](int) { ++ended; });
     vb::EndProgram();
     vb::SetProgramEnder({});
     EXPECT_EQ(ended, 1);

@@ -305,33 +305,37 @@ TEST_F(JournalTrust, AJournalOfAnOlderVersionOrOfStepsNoSaveTakesIsRefused)
     }
 }
 
-// Every save takes at most one step on a file: a journal naming a file in two steps would be
-// undone part way (the first step undone, the second finding nothing to move back). It is
+// Every save takes at most one step on a file, and none on a file whose records it writes: a
+// journal naming a file twice would be undone part way (the first step undone, the second
+// finding nothing to move back; records put back into a file the step then moves over). It is
 // refused before anything is undone.
-TEST_F(JournalTrust, AJournalNamingOneFileInTwoStepsIsRefusedWhole)
+TEST_F(JournalTrust, AJournalNamingOneFileTwiceIsRefusedWhole)
 {
     const QByteArray reg(380, 'r'); // a register of one record
     const Step setAside{2, "trans A.Dat", "trans A.Dat.deleting"};
+    const auto stepsOnly = [](const std::vector<Step>& steps) { return NoRecords(kWithSums, {}, steps); };
     const struct Case {
         const char* name;
-        std::vector<Step> steps;
+        QByteArray journal;
         const char* registerAt; // where the register is when the start finds the journal
     } cases[] = {
-        {"set one register aside twice", {setAside, setAside}, "trans A.Dat.deleting"},
-        {"renamed one register twice", {{2, "trans A.Dat", "trans B.Dat"}, {2, "trans A.Dat", "Archive A.Dat"}},
+        {"set one register aside twice", stepsOnly({setAside, setAside}), "trans A.Dat.deleting"},
+        {"renamed one register twice", stepsOnly({{2, "trans A.Dat", "trans B.Dat"}, {2, "trans A.Dat", "Archive A.Dat"}}),
          "Archive A.Dat"},
-        {"renamed two registers to one name", {{2, "trans A.Dat", "trans C.Dat"}, {2, "trans B.Dat", "trans C.Dat"}},
-         "trans C.Dat"},
-        {"renamed what an earlier step renamed", {{2, "trans A.Dat", "trans B.Dat"}, {2, "trans B.Dat", "Archive B.Dat"}},
-         "Archive B.Dat"},
-        {"made one register twice", {{1, "trans A.Dat", {}, reg}, {1, "trans A.Dat", {}, reg}}, "trans A.Dat"},
-        {"set aside the register it made", {{1, "trans A.Dat", {}, reg}, setAside}, "trans A.Dat.deleting"},
+        {"renamed two registers to one name",
+         stepsOnly({{2, "trans A.Dat", "trans C.Dat"}, {2, "trans B.Dat", "trans C.Dat"}}), "trans C.Dat"},
+        {"renamed what an earlier step renamed",
+         stepsOnly({{2, "trans A.Dat", "trans B.Dat"}, {2, "trans B.Dat", "Archive B.Dat"}}), "Archive B.Dat"},
+        {"made one register twice", stepsOnly({{1, "trans A.Dat", {}, reg}, {1, "trans A.Dat", {}, reg}}), "trans A.Dat"},
+        {"set aside the register it made", stepsOnly({{1, "trans A.Dat", {}, reg}, setAside}), "trans A.Dat.deleting"},
+        {"wrote a record of the register it set aside",
+         Forged({{"trans A.Dat", 380}}, {{0, 0, QByteArray(380, 'o')}}, {setAside}), "trans A.Dat.deleting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString message = expectNotUsed([&] {
             root.write(QString("Data/") + c.registerAt, reg);
-            root.write("Data/" + vb::kJournalName, NoRecords(kWithSums, {}, c.steps));
+            root.write("Data/" + vb::kJournalName, c.journal);
         });
         EXPECT_EQ(message, "The journal \"Quillby.jnl\" in the Data folder was not used: it holds what no save of "
                            "Quillby writes. Nothing was undone; move it out of the Data folder to go on.");

@@ -57,16 +57,17 @@ protected:
         return out;
     }
     bool journalExists() const { return QFile::exists(dir.file(vb::kJournalName)); }
-    // A save that finds an earlier save's journal: the files go back to `before`, and the
-    // save's own records are not written.
+    // A save that finds an earlier save's journal: the files go back to `before`, the save's
+    // own records are not written, and the run ends (what it worked from is gone).
     void expectUndoneAndNothingSaved(const std::function<void()>& save, const std::map<QString, QByteArray>& before)
     {
         try {
             save();
             ADD_FAILURE() << "the save succeeded";
         } catch (const RecordFileError& e) {
-            EXPECT_EQ(e.message, "An earlier save that was not finished has been undone. Nothing was saved: check the "
-                                 "entry and press again.");
+            EXPECT_EQ(e.message, "An earlier save that was not finished has been undone. Nothing was saved. Quillby "
+                                 "closes now: start it again to go on.");
+            EXPECT_TRUE(e.endsRun);
         }
         EXPECT_EQ(files(), before);
         EXPECT_EQ(a.count(), 2);
@@ -385,7 +386,7 @@ TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
     EXPECT_EQ(b.count(), 2);
 }
 
-TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
+TEST_F(RecordCommit, AFailedRollBackEndsTheRunAndTheNextCommitUndoesItFirst)
 {
     // Every write to b fails while the disk is full: its records and their roll-back alike.
     bool full = true;
@@ -400,18 +401,21 @@ TEST_F(RecordCommit, AFailedRollBackNamesTheFileAndTheNextCommitUndoesItFirst)
         FAIL() << "the commit succeeded";
     } catch (const RecordFileError& e) {
         EXPECT_EQ(e.message, "Could not write \"b.Dat\" (No space left on device). The save could not be undone in "
-                             "\"b.Dat\" (No space left on device). Make sure the file can be written: Quillby undoes "
-                             "the save at your next action, or when it next starts.");
+                             "\"b.Dat\" (No space left on device). Nothing was saved. Quillby closes now and puts the "
+                             "files back when it next starts: first make sure the disk has room and the files can be "
+                             "written.");
+        EXPECT_TRUE(e.endsRun);
     }
     EXPECT_TRUE(journalExists());
-    // Still full: the next save cannot undo it either, and says so as a save, not as a start.
+    // Still full: a save that meets it cannot undo it either, and says so as a save.
     try {
         CommitRecords({{&a, 2, QByteArray(10, 'B')}});
         FAIL() << "the commit succeeded";
     } catch (const RecordFileError& e) {
         EXPECT_EQ(e.message, "An earlier save was not finished. The save could not be undone in \"b.Dat\" (No space left "
-                             "on device). Make sure the file can be written: Quillby undoes the save at your next "
-                             "action, or when it next starts. Nothing was saved.");
+                             "on device). Nothing was saved. Quillby closes now and puts the files back when it next "
+                             "starts: first make sure the disk has room and the files can be written.");
+        EXPECT_TRUE(e.endsRun);
     }
     EXPECT_TRUE(journalExists());
     full = false;
@@ -535,6 +539,7 @@ TEST_F(RecordCommitAsUser, AnUndoneSaveWhoseJournalCannotBeRemovedSaysItWasUndon
         EXPECT_EQ(e.message, "Could not write \"b.Dat\" (No space left on device). The save was undone, and nothing "
                              "was saved. The journal \"Quillby.jnl\" could not be removed (Permission denied). Make "
                              "sure the Data folder can be written.");
+        EXPECT_FALSE(e.endsRun) << "the files are whole: the run goes on";
     }
     undoneButKept();
     try {
@@ -544,11 +549,16 @@ TEST_F(RecordCommitAsUser, AnUndoneSaveWhoseJournalCannotBeRemovedSaysItWasUndon
         EXPECT_EQ(e.message, "Quillby stopped in the middle of a save when it last ran. The unfinished save was undone. "
                              "The journal \"Quillby.jnl\" could not be removed (Permission denied). Make sure the Data "
                              "folder can be written.");
+        EXPECT_FALSE(e.endsRun);
     }
     undoneButKept();
+    // The next save removes it, finding nothing left to undo, and saves.
     chmod(folder.constData(), 0755);
-    EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::RolledBack);
-    EXPECT_EQ(files(), before);
+    CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
+    EXPECT_FALSE(journalExists());
+    auto expected = before;
+    expected["a.Dat"] = QByteArray(10, 'Q') + QByteArray(10, 'b');
+    EXPECT_EQ(files(), expected);
 }
 
 } // namespace
