@@ -38,7 +38,7 @@ std::vector<QString> Commit(SaveBatch& batch, const std::vector<vb::FileStep>& s
     try {
         return batch.Commit(steps);
     } catch (const vb::RecordFileError& e) {
-        throw vb::RecordFileError(e.path, e.message + QLatin1Char(' ') + notDone);
+        throw vb::RecordFileError(e.path, e.message + QLatin1Char(' ') + notDone, e.endsRun);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ledger/accountlist.h"
 #include "ledger/accountname.h"
+#include "platform/program.h"
 #include "records/readall.h"
 
 #include <functional>
@@ -583,4 +584,29 @@ TEST_F(AcctMaint, ASecondPressAfterARemovalRemovesNothing)
         QFile::remove(dataFile("Archive Visa.Dat"));
         QFile::remove(dataFile("Archive.Dat"));
     }
+}
+
+// A rename whose save failed, and whose undo failed too, left Visa's register under the new
+// name: the program says so once and ends, opening no register of the half-saved files.
+TEST_F(AcctMaint, ARenameWhoseSaveAndUndoFailEndsTheProgram)
+{
+    writeStandardSet();
+    writePayees();
+    open();
+    showWindow();
+    auto full = std::make_shared<bool>(true);
+    failSaveAndItsUndo(full, 4, "Payee.Dat"); // the category fails, then the payee's undo
+    int ended = -1;
+    vb::SetProgramEnder([&](int status) { ended = status; });
+    rename("Visa", "Visa Platinum");
+    vb::SetProgramEnder({});
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    const QString text = prompts.msgBoxes()[0].request.text;
+    EXPECT_TRUE(text.contains("The save could not be undone in \"Payee.Dat\" (No space left on device). Nothing was "
+                              "saved. Quillby closes now"))
+        << text.toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(TransFile.isOpen()) << "a register of the half-saved files was opened";
+    EXPECT_TRUE(QFile::exists(dataFile(vb::kJournalName)));
 }
