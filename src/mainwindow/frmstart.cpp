@@ -144,7 +144,8 @@ frmStart::Outcome frmStart::Form_Load()
     // One program writes a Data folder: the lock lives in it, whoever runs the program, and has
     // one name, whatever the program file is called (an older copy kept beside a newer one).
     const QString dataFolder = rec::DataFolder(Module1Ledgr::AppPath);
-    m_lock = std::make_unique<vb::InstanceLock>(QStringLiteral("Quillby"), m_lockFolder.isEmpty() ? dataFolder : m_lockFolder);
+    const QString lockFolder = m_lockFolder.isEmpty() ? dataFolder : m_lockFolder;
+    m_lock = std::make_unique<vb::InstanceLock>(QStringLiteral("Quillby"), lockFolder);
     const vb::InstanceLock::Refusal refusal = m_lock->acquire() ? vb::InstanceLock::Refusal::None : m_lock->refusal();
     if (refusal == vb::InstanceLock::Refusal::HeldElsewhere) {
         m_lock.reset();
@@ -153,11 +154,10 @@ frmStart::Outcome frmStart::Form_Load()
         return Outcome::AlreadyRunning;
     }
     if (refusal == vb::InstanceLock::Refusal::Failed) {
-        const QString lockFile = QDir::toNativeSeparators(m_lock->fileName());
         const QString reason = m_lock->reason();
         m_lock.reset();
-        vb::MsgBox(QStringLiteral("Could not lock the Data folder with \"%1\" (%2). Make sure that file can be "
-                                  "made and opened (remove whatever is in its place), then start Quillby again.").arg(lockFile, reason),
+        vb::MsgBox(QStringLiteral("Could not lock the Data folder \"%1\" (%2). Start Quillby again once the folder "
+                                  "can be locked.").arg(QDir::toNativeSeparators(lockFolder), reason),
                    vb::vbOKOnly + vb::vbCritical, vb::App::Title());
         return Outcome::LockFailed;
     }

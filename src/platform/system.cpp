@@ -12,14 +12,11 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <cerrno>
-#include <initializer_list>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -135,14 +132,6 @@ bool StartProgram(const QString& path, QString* error)
 // ---- Single instance ---------------------------------------------------------------------
 
 namespace {
-QString lockFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        folder = QDir::tempPath();
-    return folder;
-}
-
 QString safeName(const QString& name)
 {
     QString safe;
@@ -150,10 +139,27 @@ QString safeName(const QString& name)
         safe += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c : QLatin1Char('_');
     return safe.isEmpty() ? QStringLiteral("_") : safe;
 }
+
+// Makes the lock file anew, naming this process and host, readable by every user. Called only
+// with the folder locked, so no other start is at work on the path meanwhile. What was there
+// goes by its name alone: a link, not what it points at; one name of a file with others, which
+// keep it as it was.
+void nameTheHolder(const QByteArray& path)
+{
+    (void)::unlink(path.constData());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    (void)::fchmod(fd, 0644); // whatever the umask
+    const QByteArray holder =
+        QByteArray::number(qint64(::getpid())) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    (void)!::write(fd, holder.constData(), size_t(holder.size()));
+    ::close(fd);
+}
 } // namespace
 
 InstanceLock::InstanceLock(const QString& name, const QString& folder)
-    : fileName_(QDir(folder.isEmpty() ? lockFolder() : folder).absoluteFilePath(safeName(name) + QStringLiteral(".lock")))
+    : fileName_(QDir(folder).absoluteFilePath(safeName(name) + QStringLiteral(".lock")))
 {
 }
 
@@ -161,110 +167,6 @@ InstanceLock::~InstanceLock()
 {
     if (fd_ >= 0)
         ::close(fd_); // drops the lock
-}
-
-namespace {
-// Never through a link, never waiting on a pipe.
-constexpr int kLockOpenFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-// Looks at a lock file that keeps being replaced before the start gives up.
-constexpr int kLockTries = 5;
-
-// What is at the lock's path, opened to be locked: the open file or folder, or why not.
-struct LockFileOpen {
-    int fd = -1;
-    int error = 0;
-    bool changed = false; // made, removed or replaced between the look and the open: look again
-};
-
-// An open's result; `changedMeanwhile` are the errors that only say the path changed since it
-// was looked at.
-LockFileOpen opened(int fd, std::initializer_list<int> changedMeanwhile)
-{
-    if (fd >= 0)
-        return {fd, 0, false};
-    const int error = errno;
-    return {-1, error, std::find(changedMeanwhile.begin(), changedMeanwhile.end(), error) != changedMeanwhile.end()};
-}
-
-// A new lock file, made only where nothing is.
-LockFileOpen createLockFile(const char* path)
-{
-    return opened(::open(path, O_RDWR | O_CREAT | O_EXCL | kLockOpenFlags, 0644), {EEXIST});
-}
-
-// Removes the name at the path (never what a link points at) and makes the lock file anew.
-LockFileOpen replaceLockFile(const char* path)
-{
-    if (::unlink(path) != 0 && errno != ENOENT)
-        return {-1, errno, false};
-    return createLockFile(path);
-}
-
-// Opens what is at the lock's path so that the lock can be tried on it. Nothing another program
-// may hold is removed here: that is judged only once the lock is taken.
-LockFileOpen openLockFile(const char* path)
-{
-    struct stat st {};
-    if (::lstat(path, &st) != 0) {
-        if (errno != ENOENT)
-            return {-1, errno, false};
-        // Nothing there yet (a missing folder says so when the file is made).
-        return createLockFile(path);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        // A folder in the lock file's place cannot be removed with what it may hold: it is
-        // locked itself.
-        return opened(::open(path, O_RDONLY | O_DIRECTORY | kLockOpenFlags), {ENOENT, ENOTDIR, ELOOP});
-    }
-    if (!S_ISREG(st.st_mode)) {
-        // A link, pipe or device is never a lock a program holds (only a regular file or a
-        // folder is locked): it is only in the way.
-        return replaceLockFile(path);
-    }
-    // A regular file is opened as it is. Another user's lock file opens only to read, which is
-    // enough to lock it.
-    int fd = ::open(path, O_RDWR | kLockOpenFlags);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(path, O_RDONLY | kLockOpenFlags);
-    if (fd >= 0 || errno != EACCES)
-        return opened(fd, {ENOENT, ELOOP});
-    // Not even readable: no program holds it, as a running one leaves its lock file readable to
-    // every user.
-    return replaceLockFile(path);
-}
-
-// What a lock just taken on `fd`, opened from `path`, is worth.
-enum class Locked {
-    TheLock,    // the path still names it, and only it
-    Stale,      // the path names another file now (replaced between the open and the lock), or
-                // a pipe or device slipped in between the look and the open
-    SecondName, // a regular file with another name elsewhere (a hard link)
-};
-
-Locked whatWasLocked(const char* path, int fd)
-{
-    struct stat locked {}, named {};
-    if (::fstat(fd, &locked) != 0 || ::lstat(path, &named) != 0 || locked.st_dev != named.st_dev ||
-        locked.st_ino != named.st_ino || !(S_ISREG(locked.st_mode) || S_ISDIR(locked.st_mode)))
-        return Locked::Stale;
-    return S_ISREG(locked.st_mode) && locked.st_nlink > 1 ? Locked::SecondName : Locked::TheLock;
-}
-} // namespace
-
-int InstanceLock::OpenFolder() const
-{
-    return ::open(QFile::encodeName(QFileInfo(fileName_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// Whether another program holds the lock on the folder itself; tried, and let go at once.
-bool InstanceLock::FolderHeld() const
-{
-    const int folderFd = OpenFolder();
-    if (folderFd < 0)
-        return false;
-    const bool held = ::flock(folderFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(folderFd); // closing lets go of a lock taken here
-    return held;
 }
 
 bool InstanceLock::refuse(Refusal refusal, const QString& reason)
@@ -280,79 +182,17 @@ bool InstanceLock::acquire()
         return true;
     refusal_ = Refusal::None;
     reason_.clear();
-    const QByteArray path = QFile::encodeName(fileName_);
-    for (int tries = 0; tries < kLockTries; ++tries) {
-        const LockFileOpen lockFile = openLockFile(path.constData());
-        if (lockFile.changed)
-            continue;
-        if (lockFile.fd < 0)
-            return lockFolderItself(lockFile.error);
-        if (::flock(lockFile.fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(lockFile.fd);
-            return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, SystemReason(error));
-        }
-        switch (whatWasLocked(path.constData(), lockFile.fd)) {
-        case Locked::TheLock:
-            return hold(lockFile.fd);
-        case Locked::Stale:
-            ::close(lockFile.fd);
-            continue;
-        case Locked::SecondName: {
-            // Held here, so no other program holds it: the lock file is made anew, and the other
-            // name is left as it was. The name is cut while the lock is still held, so that no
-            // other start takes this file for the lock meanwhile.
-            const int error = ::unlink(path.constData()) == 0 ? 0 : errno;
-            ::close(lockFile.fd);
-            if (error != 0)
-                return lockFolderItself(error);
-            continue;
-        }
-        }
-    }
-    return refuse(Refusal::Failed, QStringLiteral("Replaced by another file on every try"));
-}
-
-// Where no lock file can be made or opened (`error` says why).
-bool InstanceLock::lockFolderItself(int error)
-{
-    // Only where nothing can be written is there no lock file to be had; anywhere else the
-    // lock file is in the way of it.
     const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
-    if (error != EROFS && ::access(folder.constData(), W_OK) == 0)
-        return refuse(Refusal::Failed, SystemReason(error));
-    // A folder where no file can be made may still hold files that can be written: the folder
-    // itself is locked then, where it can be opened.
-    const int folderFd = OpenFolder();
-    if (folderFd < 0)
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return refuse(Refusal::FolderUnwritable);
-    if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
-        const int flockError = errno;
-        ::close(folderFd);
-        return refuse(flockError == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::FolderUnwritable);
-    }
-    fd_ = folderFd;
-    return true;
-}
-
-// Keeps the lock just taken on `fd`, unless a program that found the folder read-only holds the
-// folder itself, and names the holder in the lock file.
-bool InstanceLock::hold(int fd)
-{
-    if (FolderHeld()) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return refuse(Refusal::HeldElsewhere);
+        return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, SystemReason(error));
     }
     fd_ = fd;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // Readable by every user, so that another login's start finds the lock held.
-        (void)::fchmod(fd, 0644);
-        const QByteArray holder =
-            QByteArray::number(qint64(::getpid())) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-        if (::ftruncate(fd, 0) == 0)
-            (void)!::pwrite(fd, holder.constData(), size_t(holder.size()), 0);
-    }
+    nameTheHolder(QFile::encodeName(fileName_));
     return true;
 }
 

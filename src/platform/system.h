@@ -63,30 +63,25 @@ bool StartProgram(const QString& path, QString* error = nullptr);
 using ProgramStarter = std::function<bool(const QString& path)>;
 void SetProgramStarter(ProgramStarter starter);
 
-// One running instance per name and folder: the first lock succeeds and holds it until the
-// object is destroyed (or the process ends); a lock of the same name and folder by another
-// object or process, of any user, is refused. The lock is an advisory lock of the operating
-// system on the open lock file, so it is dropped with the process: whatever text a lock file
-// holds (empty, another host, a process long gone) never keeps a start out. The text only names
-// the holder, the process id and host, for whoever looks. A lock file is tried before anything
-// is done with it: one another program holds is never removed or replaced, whatever other names
-// it has; only one that no program holds is made anew. In a folder where no lock file can be
-// made (one the user may not write to, whose files may still be writable), the folder itself
-// is locked.
+// One running program per folder: the first acquire locks the folder itself, with an advisory
+// lock of the operating system held until the object is destroyed (or the process ends); an
+// acquire on the same folder by another object or process, of any user, is refused, whatever was
+// done to the lock file meanwhile. The lock file beside it only names the holder, its process id
+// and host, for whoever looks: each holder makes it anew, never through a link or another name of
+// a file, and where none can be made (a read-only folder, a folder in its place) the folder lock
+// holds alone.
 class InstanceLock {
 public:
     // Why the last acquire did not take the lock.
     enum class Refusal {
         None,             // it was taken (or never tried)
         HeldElsewhere,    // another program holds it
-        FolderUnwritable, // the folder is missing, on a read-only file system, or cannot even be
-                          // opened: no lock can be had
-        Failed,           // anything else, with the system's reason in reason()
+        FolderUnwritable, // the folder is missing or cannot be opened: no lock can be had
+        Failed,           // the folder would not lock, with the system's reason in reason()
     };
 
-    // `name` becomes a lock file in the user's runtime folder (the temporary folder when there
-    // is none), or in `folder` when one is given.
-    explicit InstanceLock(const QString& name, const QString& folder = QString());
+    // `name` becomes the lock file's name in `folder`.
+    InstanceLock(const QString& name, const QString& folder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
@@ -96,19 +91,15 @@ public:
     bool held() const { return fd_ >= 0; }
     Refusal refusal() const { return refusal_; }
     bool heldElsewhere() const { return refusal_ == Refusal::HeldElsewhere; }
-    // The system's reason of a Failed acquire ("Permission denied").
+    // The system's reason of a Failed acquire ("No locks available").
     QString reason() const { return reason_; }
     QString fileName() const { return fileName_; }
 
 private:
     bool refuse(Refusal refusal, const QString& reason = QString());
-    bool lockFolderItself(int error);
-    bool hold(int fd);
-    int OpenFolder() const;
-    bool FolderHeld() const;
 
     QString fileName_;
-    int fd_ = -1;
+    int fd_ = -1; // the folder, locked
     Refusal refusal_ = Refusal::None;
     QString reason_;
 };

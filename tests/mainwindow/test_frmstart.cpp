@@ -20,7 +20,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <sys/stat.h>
@@ -33,8 +32,6 @@ namespace {
 
 const QString AlreadyRunning = "Quillby is already running";
 const QString TooSmall = "Please make your screen resolution 800x600 or higher.";
-const QString CannotLock = "Could not lock the Data folder with \"%1\" (%2). Make sure that file can be made and "
-                           "opened (remove whatever is in its place), then start Quillby again.";
 const QString Undone = "Quillby stopped in the middle of a save when it last ran. The unfinished save was undone.";
 
 class FrmStart : public ::testing::Test {
@@ -224,10 +221,12 @@ TEST_F(FrmStart, SecondStartIsRefusedWhileTheFirstRuns)
     EXPECT_EQ(box.title, "Quillby");
     EXPECT_EQ(second.mainWindow(), nullptr);
     EXPECT_TRUE(prompts.modals().empty());
-    // The first instance is untouched and still holds the lock.
+    // The first instance is untouched and still holds the lock, even with its lock file gone.
     EXPECT_TRUE(first.mainWindow()->isVisible());
+    ASSERT_TRUE(QFile::remove(locks.file("Quillby.lock")));
     frmStart third(locks.path());
     EXPECT_EQ(third.Form_Load(), frmStart::Outcome::AlreadyRunning);
+    EXPECT_EQ(boxesWithText(AlreadyRunning), 2);
 }
 
 TEST_F(FrmStart, StartedRunSetsAppPathAndShowsTheMainWindow)
@@ -317,29 +316,6 @@ TEST_F(FrmStart, ACopyUnderAnotherFileNameIsRefusedOnTheDataFolderTheProgramHold
     EXPECT_EQ(copy.Form_Load(), frmStart::Outcome::AlreadyRunning);
     EXPECT_EQ(boxesWithText(AlreadyRunning), 1);
     EXPECT_EQ(copy.mainWindow(), nullptr);
-    EXPECT_TRUE(dataFiles() == before);
-}
-
-// A lock that cannot be taken for any reason but another holder refuses the start, naming the
-// lock file and the system's reason. Here its path is longer than the system takes.
-TEST_F(FrmStart, ALockThatCannotBeTakenRefusesTheStartWithItsReason)
-{
-    storeTipsOption("0");
-    QString folder = locks.path();
-    while (folder.size() < 4085) // the lock file's path then passes the 4,095 characters the system takes
-        folder += "/" + QString(std::min<qsizetype>(200, 4089 - folder.size()), QLatin1Char('x'));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const auto before = dataFiles();
-    prompts.clearLog();
-
-    frmStart start(folder);
-    EXPECT_EQ(start.Form_Load(), frmStart::Outcome::LockFailed);
-    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
-    const vb::MsgBoxRequest& box = prompts.msgBoxes()[0].request;
-    EXPECT_EQ(box.text, CannotLock.arg(folder + "/Quillby.lock", "File name too long"));
-    EXPECT_EQ(box.icon, vb::MsgIcon::Critical);
-    EXPECT_EQ(box.title, "Quillby");
-    EXPECT_EQ(start.mainWindow(), nullptr);
     EXPECT_TRUE(dataFiles() == before);
 }
 
@@ -462,31 +438,34 @@ TEST_F(FrmStart, AJournalNoSaveWroteIsNamedAtTheStartAndKept)
 
 using FrmStartAsUser = FrmStart;
 
-// A folder that the user cannot open where the lock file belongs keeps every start out, with
-// its reason; a Data folder that cannot be written at all still starts, without a lock.
-TEST_F(FrmStartAsUser, AFolderInTheLocksPlaceRefusesEveryStartButAReadOnlyDataFolderStarts)
+// A Data folder where no lock file can be made (a folder the user cannot open in its place, or
+// the Data folder read-only) still starts, and its lock keeps a second start out.
+TEST_F(FrmStartAsUser, ADataFolderWhereNoLockFileCanBeMadeStartsOnceAtATime)
 {
     SKIP_UNLESS_ORDINARY_USER();
     storeTipsOption("0");
+    const auto onlyOneStarts = [this] {
+        prompts.clearLog();
+        frmStart first, second;
+        EXPECT_EQ(first.Form_Load(), frmStart::Outcome::Started);
+        EXPECT_EQ(second.Form_Load(), frmStart::Outcome::AlreadyRunning);
+        EXPECT_EQ(boxesWithText(AlreadyRunning), 1);
+    };
     const QString lock = app.file("Data/Quillby.lock");
     ASSERT_TRUE(QDir().mkdir(lock));
     ASSERT_EQ(chmod(QFile::encodeName(lock).constData(), 0), 0);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        prompts.clearLog();
-        frmStart start;
-        EXPECT_EQ(start.Form_Load(), frmStart::Outcome::LockFailed);
-        EXPECT_EQ(boxesWithText(CannotLock.arg(lock, "Permission denied")), 1);
-        EXPECT_EQ(start.mainWindow(), nullptr);
+    {
+        SCOPED_TRACE("a folder of mode 000 in the lock file's place");
+        onlyOneStarts();
+        EXPECT_TRUE(QFileInfo(lock).isDir());
     }
 
     ASSERT_TRUE(QDir().rmdir(lock));
     const QByteArray data = QFile::encodeName(app.file("Data"));
     ASSERT_EQ(chmod(data.constData(), 0555), 0);
     {
-        prompts.clearLog();
-        frmStart start;
-        EXPECT_EQ(start.Form_Load(), frmStart::Outcome::Started);
-        EXPECT_EQ(boxesWithText(AlreadyRunning), 0);
+        SCOPED_TRACE("a read-only Data folder");
+        onlyOneStarts();
         EXPECT_FALSE(QFile::exists(lock));
     }
     chmod(data.constData(), 0755);

@@ -19,11 +19,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <functional>
-#include <sys/file.h>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace vb;
@@ -71,15 +71,13 @@ TEST_F(SystemSettings, UnwritableFolderIsReported)
     EXPECT_EQ(GetSetting("Quillby", "Options", "CalculatorFP", "2"), "2");
 }
 
-TEST(SystemInstance, SecondLockOfTheSameNameIsRefused)
+TEST(SystemInstance, SecondLockOnTheSameFolderIsRefused)
 {
     QTemporaryDir dir;
     auto first = std::make_unique<InstanceLock>("Quillby", dir.path());
     ASSERT_TRUE(first->acquire());
     InstanceLock second("Quillby", dir.path());
     EXPECT_FALSE(second.acquire());
-    InstanceLock other("Other", dir.path());
-    EXPECT_TRUE(other.acquire());
 
     // A lock held for hours is still held: age alone never makes it stale.
     const QDateTime hoursAgo = QDateTime::currentDateTime().addSecs(-3 * 3600);
@@ -147,6 +145,12 @@ TEST(SystemInstance, NoLeftoverLockFileKeepsAStartOut)
 
         EXPECT_TRUE(lock->acquire());
         EXPECT_TRUE(lock->held());
+        if (!QFileInfo(lock->fileName()).isDir()) {
+            QFile made(lock->fileName());
+            EXPECT_FALSE(QFileInfo(made).isSymLink());
+            ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+            EXPECT_EQ(made.readLine().trimmed().toLongLong(), qint64(::getpid()));
+        }
         InstanceLock second("Quillby", dir.path());
         EXPECT_FALSE(second.acquire());
         EXPECT_TRUE(second.heldElsewhere());
@@ -212,10 +216,6 @@ TEST(SystemInstance, ASecondNameForAHeldLockFileStillKeepsTheNextStartOut)
     EXPECT_FALSE(second.acquire()) << "two programs run on one Data folder";
     EXPECT_TRUE(second.heldElsewhere());
     EXPECT_EQ(inode(path), held) << "the running program's lock file was replaced";
-    const int look = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(look, 0);
-    EXPECT_NE(::flock(look, LOCK_EX | LOCK_NB), 0) << "the lock file at the path is held by no one";
-    ::close(look);
 
     QFile snapshotFile(snapshot.filePath("Quillby.lock"));
     ASSERT_TRUE(snapshotFile.open(QIODevice::ReadOnly));
@@ -265,8 +265,8 @@ TEST(SystemInstance, ALiveProcessHoldingTheLockRefusesTheStartUntilItEnds)
         ::close(fd);
 }
 
-// For an ordinary user an unreadable lock file cannot even be opened: it is made anew, since a
-// running instance always leaves its lock file readable.
+// An unreadable lock file that no program holds (which an ordinary user cannot even open) is made
+// anew.
 TEST(SystemInstanceAsUser, AnUnreadableLockFileIsMadeAnew)
 {
     SKIP_UNLESS_ORDINARY_USER();
@@ -283,10 +283,51 @@ TEST(SystemInstanceAsUser, AnUnreadableLockFileIsMadeAnew)
     EXPECT_TRUE(second.heldElsewhere());
 }
 
-// Only a folder that is missing has no lock to give; a read-only one is locked itself; anything
-// else in the way of the lock refuses it with the system's reason, on every try, and is left
-// as it was.
-TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
+// The running program's lock stands whatever its own user does to the lock file meanwhile (an
+// unreadable one shows it only for an ordinary user; root reads it anyway): the next start is
+// refused and leaves the folder as it found it; once the program ends, the next start is let in.
+TEST(SystemInstanceAsUser, WhateverIsDoneToAHeldLockFileTheNextStartIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& lock)> tamper;
+    };
+    const Case cases[] = {
+        {"made unreadable", [](const QString& lock) { return QFile::setPermissions(lock, QFileDevice::Permissions()); }},
+        {"removed", [](const QString& lock) { return QFile::remove(lock); }},
+        {"moved aside", [](const QString& lock) { return QFile::rename(lock, lock + ".old"); }},
+    };
+    const auto entries = [](const QString& folder) {
+        std::map<QString, std::tuple<ino_t, mode_t, off_t>> out;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            struct stat st {};
+            ::lstat(QFile::encodeName(folder + "/" + name).constData(), &st);
+            out[name] = {st.st_ino, st.st_mode, st.st_size};
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        auto first = std::make_unique<InstanceLock>("Quillby", dir.path());
+        ASSERT_TRUE(first->acquire());
+        ASSERT_TRUE(c.tamper(first->fileName()));
+        const auto before = entries(dir.path());
+
+        InstanceLock second("Quillby", dir.path());
+        EXPECT_FALSE(second.acquire()) << "two programs run on one Data folder";
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_TRUE(entries(dir.path()) == before);
+        EXPECT_TRUE(first->held());
+
+        first.reset();
+        EXPECT_TRUE(second.acquire());
+    }
+}
+
+// A folder where no lock file can be made is locked all the same; only one that is missing or
+// cannot be opened has no lock to give.
+TEST(SystemInstanceAsUser, OnlyAFolderThatCannotBeOpenedHasNoLock)
 {
     SKIP_UNLESS_ORDINARY_USER();
     QTemporaryDir dir;
@@ -294,31 +335,31 @@ TEST(SystemInstanceAsUser, ALockThatCannotBeOpenedIsRefusedWithItsReason)
         const char* what;
         QString folder;
         InstanceLock::Refusal refusal; // None: the lock is taken
-        QString reason;
     };
-    const QString blocked = dir.filePath("blocked"), readOnly = dir.filePath("read-only");
+    const QString blocked = dir.filePath("blocked"), readOnly = dir.filePath("read-only"), closed = dir.filePath("closed");
     ASSERT_TRUE(QDir().mkpath(blocked + "/Quillby.lock"));
     ASSERT_EQ(::chmod(QFile::encodeName(blocked + "/Quillby.lock").constData(), 0), 0);
     ASSERT_TRUE(QDir().mkpath(readOnly));
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
+    ASSERT_TRUE(QDir().mkpath(closed));
+    ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0), 0);
     const Case cases[] = {
-        {"a folder of mode 000 in its place", blocked, InstanceLock::Refusal::Failed, "Permission denied"},
-        {"a read-only folder", readOnly, InstanceLock::Refusal::None, ""},
-        {"a missing folder", dir.filePath("missing"), InstanceLock::Refusal::FolderUnwritable, ""},
+        {"a folder of mode 000 in the lock file's place", blocked, InstanceLock::Refusal::None},
+        {"a read-only folder", readOnly, InstanceLock::Refusal::None},
+        {"a folder of mode 000", closed, InstanceLock::Refusal::FolderUnwritable},
+        {"a missing folder", dir.filePath("missing"), InstanceLock::Refusal::FolderUnwritable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            InstanceLock lock("Quillby", c.folder);
-            EXPECT_EQ(lock.acquire(), c.refusal == InstanceLock::Refusal::None);
-            EXPECT_EQ(lock.refusal(), c.refusal);
-            EXPECT_FALSE(lock.heldElsewhere());
-            EXPECT_EQ(lock.reason(), c.reason);
-        }
+        InstanceLock lock("Quillby", c.folder);
+        EXPECT_EQ(lock.acquire(), c.refusal == InstanceLock::Refusal::None);
+        EXPECT_EQ(lock.refusal(), c.refusal);
+        EXPECT_TRUE(lock.reason().isEmpty());
     }
     EXPECT_TRUE(QFileInfo(blocked + "/Quillby.lock").isDir());
     ::chmod(QFile::encodeName(blocked + "/Quillby.lock").constData(), 0700);
     ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+    ::chmod(QFile::encodeName(closed).constData(), 0755);
 }
 
 // A folder where no file can be made but whose data files can still be written is not a
