@@ -184,8 +184,14 @@ bool InstanceLock::acquire()
     reason_.clear();
     const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // A folder that cannot be opened but can be written (no read right) could take a second
+        // program's saves: no lock there is a refusal.
+        const int error = errno;
+        if (::access(folder.constData(), W_OK) == 0)
+            return refuse(Refusal::Failed, SystemReason(error));
         return refuse(Refusal::FolderUnwritable);
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

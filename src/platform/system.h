@@ -76,7 +76,8 @@ public:
     enum class Refusal {
         None,             // it was taken (or never tried)
         HeldElsewhere,    // another program holds it
-        FolderUnwritable, // the folder is missing or cannot be opened: no lock can be had
+        FolderUnwritable, // the folder is missing, or can neither be opened nor written: no lock
+                          // can be had, and no save made
         Failed,           // the folder would not lock, with the system's reason in reason()
     };
 

@@ -327,7 +327,7 @@ TEST(SystemInstanceAsUser, WhateverIsDoneToAHeldLockFileTheNextStartIsRefused)
 
 // A folder where no lock file can be made is locked all the same; only one that is missing or
 // cannot be opened has no lock to give.
-TEST(SystemInstanceAsUser, OnlyAFolderThatCannotBeOpenedHasNoLock)
+TEST(SystemInstanceAsUser, OnlyAFolderThatCannotBeOpenedNorWrittenHasNoLock)
 {
     SKIP_UNLESS_ORDINARY_USER();
     QTemporaryDir dir;
@@ -335,31 +335,38 @@ TEST(SystemInstanceAsUser, OnlyAFolderThatCannotBeOpenedHasNoLock)
         const char* what;
         QString folder;
         InstanceLock::Refusal refusal; // None: the lock is taken
+        const char* reason = "";
     };
-    const QString blocked = dir.filePath("blocked"), readOnly = dir.filePath("read-only"), closed = dir.filePath("closed");
+    const QString blocked = dir.filePath("blocked"), readOnly = dir.filePath("read-only"), closed = dir.filePath("closed"),
+                  writeOnly = dir.filePath("write-only");
     ASSERT_TRUE(QDir().mkpath(blocked + "/Quillby.lock"));
     ASSERT_EQ(::chmod(QFile::encodeName(blocked + "/Quillby.lock").constData(), 0), 0);
     ASSERT_TRUE(QDir().mkpath(readOnly));
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
     ASSERT_TRUE(QDir().mkpath(closed));
     ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0), 0);
+    ASSERT_TRUE(QDir().mkpath(writeOnly));
+    ASSERT_EQ(::chmod(QFile::encodeName(writeOnly).constData(), 0300), 0);
     const Case cases[] = {
         {"a folder of mode 000 in the lock file's place", blocked, InstanceLock::Refusal::None},
         {"a read-only folder", readOnly, InstanceLock::Refusal::None},
         {"a folder of mode 000", closed, InstanceLock::Refusal::FolderUnwritable},
         {"a missing folder", dir.filePath("missing"), InstanceLock::Refusal::FolderUnwritable},
+        // Its files can be made and written: a start without the lock is refused.
+        {"a folder that can be written but not read", writeOnly, InstanceLock::Refusal::Failed, "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InstanceLock lock("Quillby", c.folder);
         EXPECT_EQ(lock.acquire(), c.refusal == InstanceLock::Refusal::None);
         EXPECT_EQ(lock.refusal(), c.refusal);
-        EXPECT_TRUE(lock.reason().isEmpty());
+        EXPECT_EQ(lock.reason(), c.reason);
     }
     EXPECT_TRUE(QFileInfo(blocked + "/Quillby.lock").isDir());
     ::chmod(QFile::encodeName(blocked + "/Quillby.lock").constData(), 0700);
     ::chmod(QFile::encodeName(readOnly).constData(), 0755);
     ::chmod(QFile::encodeName(closed).constData(), 0755);
+    ::chmod(QFile::encodeName(writeOnly).constData(), 0755);
 }
 
 // A folder where no file can be made but whose data files can still be written is not a
