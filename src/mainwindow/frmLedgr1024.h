@@ -560,7 +560,6 @@ private:
 
     // ledger/datefields.cpp, amountfields.cpp
     void connectAmountHandlers();
-    QString AmtGoodText[8]; // each amount box's latest text that kept to the rules
 
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
     void FillTypeList(); // the type list and headings for the current account's kind
