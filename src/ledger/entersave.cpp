@@ -421,6 +421,7 @@ void frmLedgr1024::ForgetLoadedTransaction()
 
 void frmLedgr1024::transerror()
 {
+    AcknowledgeOtherErrors(cmdTransError);
     lblTranserror->show();
     cmdTransError->show();
     lblMemo->hide();
@@ -441,8 +442,5 @@ void frmLedgr1024::cmdTransError_Click()
 
 void frmLedgr1024::cmdTransError_LostFocus()
 {
-    if (!cmdTransError->isHidden()) {
-        vb::Beep();
-        cmdTransError->setFocus();
-    }
+    KeepErrorFocus(cmdTransError, true);
 }
