@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -342,11 +343,13 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* e)
         e->accept(); // a locked box takes no typing
         return;
     }
+    std::function<void(int&)> keyPress;
+    if (isSignalConnected(QMetaMethod::fromSignal(&ComboBox::KeyPress)))
+        keyPress = [this](int& ascii) { emit KeyPress(ascii); };
     const QString before = currentText();
     {
         const QScopedValueRollback<bool> oneChange(m_committing, true);
-        DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
-                      [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
+        DeliverCommit(e, lineEdit(), keyPress, [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
     }
     if (currentText() != before)
         emit Change();
