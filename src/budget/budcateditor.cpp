@@ -72,7 +72,7 @@ void frmLedgr1024::cmbBudCat_Click()
     }
     tBudget = BudgetFile.get<rec::BudgetRec>(n);
     SelBudNum = n;
-    cmbamt[1]->setText(tBudget.BudAmount.str());
+    cmbamt[1]->setText(tBudget.BudAmount.trimmed());
     for (int r = 1; r <= kItemRows; ++r) {
         flxgdBuditem->setTextMatrix(r, 0, QString::number(r));
         flxgdBuditem->setTextMatrix(r, 1, tBudget.ItemName[size_t(r - 1)].trimmed());

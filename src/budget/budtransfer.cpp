@@ -298,6 +298,7 @@ void frmLedgr1024::cmdTransBudget_Click()
 
 void frmLedgr1024::budtranserror(const QString& message)
 {
+    AcknowledgeOtherErrors(cmdBudTransOK);
     lblTransbudError->setText(message);
     vb::Beep();
     txtBudMemo->hide();
@@ -319,6 +320,5 @@ void frmLedgr1024::cmdBudTransOK_Click()
 
 void frmLedgr1024::cmdBudTransOK_LostFocus()
 {
-    if (!cmdBudTransOK->isHidden())
-        cmdBudTransOK->setFocus();
+    KeepErrorFocus(cmdBudTransOK, false);
 }

@@ -251,6 +251,7 @@ void frmLedgr1024::cmdAcctEnter_Click()
 
 void frmLedgr1024::NewBankError(const QString& message, bool lock)
 {
+    AcknowledgeOtherErrors(cmdBankerror);
     lblNewBkError->setText(message);
     lblNewBkError->show();
     cmdBankerror->show();
@@ -269,10 +270,7 @@ void frmLedgr1024::cmdBankerror_Click()
 
 void frmLedgr1024::cmdBankerror_LostFocus()
 {
-    if (!cmdBankerror->isHidden()) {
-        vb::Beep();
-        cmdBankerror->setFocus();
-    }
+    KeepErrorFocus(cmdBankerror, true);
 }
 
 // Runs an account operation with the current account's transaction file closed. A refusal

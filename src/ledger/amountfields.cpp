@@ -37,8 +37,14 @@ void frmLedgr1024::connectAmountHandlers()
         const int i = it.index();
         vb::ComboBox* box = *it;
         box->setDropDownReplacesList(true);
-        if (i >= 0 && i < 8)
-            AmtGoodText[i] = box->Text();
+        // Beyond the key filter, the whole text is judged after every change: pasted, composed,
+        // or handed back by the calculator.
+        box->setTextRule([i](const QString& text) {
+            if (ledger::AmountTextAllowed(text, TakesSign(i), IsSearchAmount(i)))
+                return true;
+            vb::Beep();
+            return false;
+        });
         connect(box, &vb::ComboBox::KeyPress, this, [this, i](int& k) { cmbamt_KeyPress(i, k); });
         connect(box, &vb::ComboBox::Change, this, [this, i] { cmbamt_Change(i); });
         connect(box, &vb::ComboBox::DropDown, this, [this, i] { cmbamt_DropDown(i); });
@@ -79,17 +85,9 @@ void frmLedgr1024::cmbamt_KeyPress(int Index, int& KeyAscii)
 void frmLedgr1024::cmbamt_Change(int Index)
 {
     vb::ComboBox* box = cmbamt[Index];
-    if (!box || Index < 0 || Index > 7)
+    if (!box)
         return;
     const QString text = box->Text();
-    // Typing keeps to the rules by the key filter; a pasted or handed-back text is judged whole
-    // and, when it breaks them, the box gets back what it held before.
-    if (!ledger::AmountTextAllowed(text, TakesSign(Index), IsSearchAmount(Index))) {
-        vb::Beep();
-        box->setText(AmtGoodText[Index]);
-        return;
-    }
-    AmtGoodText[Index] = text;
     if (ledger::OverAmountLimit(text)) {
         ledger::ShowAmountLimitMessage();
         box->setText(QString());

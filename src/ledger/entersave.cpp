@@ -423,6 +423,7 @@ void frmLedgr1024::ForgetLoadedTransaction()
 
 void frmLedgr1024::transerror()
 {
+    AcknowledgeOtherErrors(cmdTransError);
     lblTranserror->show();
     cmdTransError->show();
     lblMemo->hide();
@@ -443,8 +444,5 @@ void frmLedgr1024::cmdTransError_Click()
 
 void frmLedgr1024::cmdTransError_LostFocus()
 {
-    if (!cmdTransError->isHidden()) {
-        vb::Beep();
-        cmdTransError->setFocus();
-    }
+    KeepErrorFocus(cmdTransError, true);
 }

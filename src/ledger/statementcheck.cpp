@@ -23,6 +23,7 @@ void frmLedgr1024::connectStatementChecks()
 
 void frmLedgr1024::StatementError(const QString& message)
 {
+    AcknowledgeOtherErrors(cmdBkSterror);
     cmdCancelBankState->hide();
     cmdOKBankState->hide();
     Label[75]->setText(message);
@@ -44,10 +45,7 @@ void frmLedgr1024::cmdBkSterror_Click()
 
 void frmLedgr1024::cmdBkSterror_LostFocus()
 {
-    if (!cmdBkSterror->isHidden()) {
-        vb::Beep();
-        cmdBkSterror->setFocus();
-    }
+    KeepErrorFocus(cmdBkSterror, true);
 }
 
 bool frmLedgr1024::StatementIncomplete()

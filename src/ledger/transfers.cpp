@@ -123,6 +123,7 @@ void frmLedgr1024::cmbTransType_KeyPress(int& KeyAscii)
 
 void frmLedgr1024::TransferError(const QString& message)
 {
+    AcknowledgeOtherErrors(cmderror);
     txtMemoTransfer->hide();
     lblTrsMonyMemo->hide();
     cmdAcctTransfer->hide();
@@ -146,10 +147,8 @@ void frmLedgr1024::cmderror_Click()
 
 void frmLedgr1024::cmderror_LostFocus()
 {
-    if (ErrorPending == 1 && !cmderror->isHidden()) {
-        vb::Beep();
-        cmderror->setFocus();
-    }
+    if (ErrorPending == 1)
+        KeepErrorFocus(cmderror, true);
 }
 
 void frmLedgr1024::cmdAcctTransfer_Click()

@@ -296,6 +296,10 @@ public:
     void transerror();
     void cmdTransError_Click();
     void cmdTransError_LostFocus();
+    // ledger/inlineerrors.cpp: an inline error about to show acknowledges any other; its OK
+    // button takes the focus back while it shows.
+    void AcknowledgeOtherErrors(QWidget* ok);
+    void KeepErrorFocus(QWidget* ok, bool beep);
     void budgetcheck();
     void TransAmtCheck();
     void Undotransaction(ledger::SaveBatch& batch);
@@ -552,7 +556,6 @@ private:
 
     // ledger/datefields.cpp, amountfields.cpp
     void connectAmountHandlers();
-    QString AmtGoodText[8]; // each amount box's latest text that kept to the rules
 
     // ledger/transtypes.cpp, payees.cpp, checknumbers.cpp
     void FillTypeList(); // the type list and headings for the current account's kind

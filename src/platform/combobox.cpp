@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -11,6 +13,15 @@
 #include <vector>
 
 namespace vb {
+
+// Refusing a change while the edit part makes it lets the edit part undo it, which puts back
+// the text, the cursor, the selection and the undo steps as they were.
+class TextRule : public QValidator {
+public:
+    TextRule(QObject* parent, std::function<bool(const QString&)> rule) : QValidator(parent), allows(std::move(rule)) {}
+    State validate(QString& input, int&) const override { return allows(input) ? Acceptable : Invalid; }
+    const std::function<bool(const QString&)> allows;
+};
 
 ComboBox::ComboBox(QWidget* parent, Style style) : QComboBox(parent), m_style(style)
 {
@@ -39,6 +50,7 @@ void ComboBox::setupEditPart()
     // that item (with a Click): only picking from the list or setting ListIndex chooses.
     setCompleter(nullptr);
     lineEdit()->setReadOnly(m_locked);
+    lineEdit()->setValidator(m_textRule);
     disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
     disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::onTextEdited);
@@ -224,11 +236,21 @@ bool ComboBox::setText(const QString& text)
         selectQuietly(match);
         return true;
     }
+    if (m_textRule && !m_textRule->allows(text))
+        return false;
     const QString before = currentText();
     selectQuietly(match, &text);
     if (text != before)
         emit Change();
     return true;
+}
+
+void ComboBox::setTextRule(std::function<bool(const QString&)> rule)
+{
+    delete m_textRule;
+    m_textRule = new TextRule(this, std::move(rule));
+    if (QLineEdit* le = lineEdit())
+        le->setValidator(m_textRule);
 }
 
 void ComboBox::setLocked(bool on)
@@ -304,11 +326,13 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* e)
         e->accept(); // a locked box takes no typing
         return;
     }
+    std::function<void(int&)> keyPress;
+    if (isSignalConnected(QMetaMethod::fromSignal(&ComboBox::KeyPress)))
+        keyPress = [this](int& ascii) { emit KeyPress(ascii); };
     const QString before = currentText();
     {
         const QScopedValueRollback<bool> oneChange(m_committing, true);
-        DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
-                      [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
+        DeliverCommit(e, lineEdit(), keyPress, [this](QInputMethodEvent* m) { QComboBox::inputMethodEvent(m); });
     }
     if (currentText() != before)
         emit Change();

@@ -35,6 +35,8 @@
 
 namespace vb {
 
+class TextRule;
+
 class ComboBox : public QComboBox, public FocusValidator {
     Q_OBJECT
 public:
@@ -73,6 +75,10 @@ public:
     void setSorted(bool on);
     bool Locked() const { return m_locked; }
     void setLocked(bool on);
+    // The texts the edit part may hold. A change that breaks the rule, typed, pasted, composed
+    // or set with setText, is refused: the text, the cursor and the selection stay as they were,
+    // and so do the undo steps.
+    void setTextRule(std::function<bool(const QString&)> rule);
     bool DropDownReplacesList() const { return m_dropDownReplacesList; }
     void setDropDownReplacesList(bool on) { m_dropDownReplacesList = on; }
 
@@ -115,6 +121,7 @@ private:
     bool m_locked = false;
     bool m_dropDownReplacesList = false;
     int m_newIndex = -1;
+    TextRule* m_textRule = nullptr;
     bool m_committing = false; // an input method's commit is one Change, however many characters
     int m_wheelTurn = 0; // the wheel's turn not yet a whole notch, in eighths of a degree
     FocusTracker m_focus;

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -174,7 +175,7 @@ KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& ke
     return v;
 }
 
-void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPress,
+void DeliverCommit(QInputMethodEvent* e, const QLineEdit* box, const std::function<void(int&)>& keyPress,
                    const std::function<void(QInputMethodEvent*)>& deliver)
 {
     // Each character is judged, and put in when kept, before the next one is judged, so that a
@@ -187,9 +188,27 @@ void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPre
         deliver(e); // composing only
         return;
     }
-    int replaceStart = e->replacementStart();
-    int replaceLength = e->replacementLength();
+    // The range is counted from the cursor once the selection is taken out, and is kept within
+    // the text: the edit part would fill a gap past the end with blanks.
+    int replaceStart = 0;
+    int replaceLength = 0;
+    if (box) {
+        const qint64 at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        const qint64 length = box->text().size() - box->selectedText().size();
+        const qint64 from = std::clamp(at + e->replacementStart(), qint64(0), length);
+        const qint64 to = std::clamp(from + e->replacementLength(), from, length);
+        replaceStart = int(from - at);
+        replaceLength = int(to - from);
+    }
     bool put = false;
+    const auto putIn = [&](const QString& text) {
+        QInputMethodEvent step;
+        step.setCommitString(text, replaceStart, replaceLength);
+        deliver(&step);
+        replaceStart = replaceLength = 0;
+        put = true;
+    };
+    QString unjudged; // with no handler to judge them, the characters go in at once
     for (qsizetype i = 0; i < commit.size();) {
         const bool pair = commit.at(i).isHighSurrogate() && i + 1 < commit.size() && commit.at(i + 1).isLowSurrogate();
         const QString typed = commit.mid(i, pair ? 2 : 1);
@@ -197,17 +216,18 @@ void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPre
         const QChar c = typed.at(0);
         if (c.unicode() < 32 || c.unicode() == 127)
             continue;
+        if (!keyPress) {
+            unjudged += typed;
+            continue;
+        }
         const int code = AnsiCodeOf(c);
         int ascii = code;
         keyPress(ascii);
-        if (ascii < 32)
-            continue;
-        QInputMethodEvent step;
-        step.setCommitString(ascii == code ? typed : QString(CharOfAnsi(ascii & 0xFF)), replaceStart, replaceLength);
-        deliver(&step);
-        replaceStart = replaceLength = 0;
-        put = true;
+        if (ascii >= 32)
+            putIn(ascii == code ? typed : QString(CharOfAnsi(ascii & 0xFF)));
     }
+    if (!unjudged.isEmpty())
+        putIn(unjudged);
     if (put && e->preeditString().isEmpty() && e->attributes().isEmpty())
         return;
     QInputMethodEvent rest(e->preeditString(), e->attributes());
@@ -526,10 +546,13 @@ void TextBox::keyPressEvent(QKeyEvent* e)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e)
 {
+    // A limit cuts a commit where typing would stop, which takes its characters one by one.
+    std::function<void(int&)> keyPress;
+    if (m_maxLength > 0 || isSignalConnected(QMetaMethod::fromSignal(&TextBox::KeyPress)))
+        keyPress = [this](int& ascii) { emit KeyPress(ascii); };
     {
         const QScopedValueRollback<bool> oneChange(m_committing, true);
-        DeliverCommit(e, [this](int& ascii) { emit KeyPress(ascii); },
-                      [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
+        DeliverCommit(e, this, keyPress, [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
     }
     onTextChanged(text());
 }

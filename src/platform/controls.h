@@ -58,7 +58,10 @@ KeyVerdict JudgeKey(const QKeyEvent& e, const std::function<void(int&, int)>& ke
 // What an input method puts in (its commit string) reaches a control as the system's typed
 // characters do: each printable one through keyPress, which may change or drop it, and what
 // is kept goes in (through deliver, one event a character) before the next one is judged.
-void DeliverCommit(QInputMethodEvent* e, const std::function<void(int&)>& keyPress,
+// Without a keyPress (no handler to judge them) the printable characters go in as one event.
+// The range the commit replaces is kept within the text of `box`, the control's edit part
+// (none: nothing is replaced).
+void DeliverCommit(QInputMethodEvent* e, const QLineEdit* box, const std::function<void(int&)>& keyPress,
                    const std::function<void(QInputMethodEvent*)>& deliver);
 // Hands the key (or its replacement) to `deliver`, the control's base handler, when the
 // verdict lets it through.

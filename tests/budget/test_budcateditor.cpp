@@ -137,7 +137,7 @@ TEST_F(CategoryEditor, OpenFromTheGridShowsSubCategoriesAndRewritesKeepingTheBal
     pressBudgetRow(food);
     EXPECT_FALSE(w->pictransaction[5]->isHidden());
     EXPECT_EQ(w->SelBudNum, 1);
-    EXPECT_EQ(w->cmbamt[1]->Text(), QString("100").leftJustified(15));
+    EXPECT_EQ(w->cmbamt[1]->Text(), "100") << "shown without the blanks that pad it";
     EXPECT_EQ(w->flxgdBuditem->TextMatrix(2, 1), "Milk");
     EXPECT_EQ(w->Label[46]->text(), "Itemize for Food");
     EXPECT_EQ(category(1).ItemsExpanded, 1) << "its sub-categories are shown and stored";
@@ -152,6 +152,25 @@ TEST_F(CategoryEditor, OpenFromTheGridShowsSubCategoriesAndRewritesKeepingTheBal
     enter();
     EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Food", "60", 40, {{"Bread", "60"}, {"Milk", ""}}).encode());
     EXPECT_EQ(categoryCount(), 4);
+}
+
+// A total opened from the budget is edited where the cursor is: 100 made into 125 at its end
+// is saved as 125.
+TEST_F(CategoryEditor, ATotalOpenedFromTheBudgetIsEditedAtItsEnd)
+{
+    writeRecords("Budget.Dat", std::vector<rec::BudgetRec>{Category(1, "Housing", "100", 50)});
+    open();
+    chooseAccountsItem(7);
+    pressBudgetRow(budgetRowOf("Housing"));
+    QTest::mouseClick(w->cmbamt[1]->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(w->cmbamt[1], Qt::Key_End);
+    QTest::keyClick(w->cmbamt[1], Qt::Key_Backspace);
+    QTest::keyClick(w->cmbamt[1], Qt::Key_Backspace);
+    QTest::keyClicks(w->cmbamt[1], "25");
+    EXPECT_EQ(w->cmbamt[1]->Text(), "125");
+    enter();
+    EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Housing", "125", 50, {}).encode());
+    EXPECT_TRUE(prompts.msgBoxes().empty());
 }
 
 TEST_F(CategoryEditor, RenameWritesOnlyTheNameAndRefusesClashes)

@@ -610,3 +610,34 @@ TEST_F(AcctMaint, ARenameWhoseSaveAndUndoFailEndsTheProgram)
     EXPECT_FALSE(TransFile.isOpen()) << "a register of the half-saved files was opened";
     EXPECT_TRUE(QFile::exists(dataFile(vb::kJournalName)));
 }
+
+// The accounts pane's inline error, shown while the entry pane's still shows (its pane switched
+// from code), acknowledges that one: the two OK buttons never take the focus from each other,
+// and the one left keeps the focus as a single error does.
+TEST_F(AcctMaint, AnInlineErrorAcknowledgesOneStillShowingInAnotherPane)
+{
+    writeStandardSet();
+    open();
+    showWindow();
+    chooseAccountsItem(0);
+    fill("Withdrawal", "10", "Food", "-- None --", "");
+    QTest::mouseClick(w->cmdEnterTrans, Qt::LeftButton);
+    ASSERT_EQ(w->lblTranserror->text(), "Complete all entries");
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdTransError);
+
+    w->ShowTransForm(4);
+    QTest::mouseClick(w->cmdClear[1], Qt::LeftButton);
+    QTest::mouseClick(w->optAcct[0], Qt::LeftButton);
+    QTest::mouseClick(w->cmdAcctEnter, Qt::LeftButton);
+    EXPECT_EQ(error(), "Enter a Name for the Account");
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdBankerror);
+    EXPECT_EQ(w->ErrorPending, 1);
+    EXPECT_TRUE(w->cmdTransError->isHidden());
+    EXPECT_TRUE(w->lblTranserror->isHidden());
+    EXPECT_FALSE(w->txtBoxMemo->isHidden()) << "the entry pane's memo is back in its place";
+
+    const int beeps = prompts.beeps();
+    QTest::mouseClick(w->txtnewacct, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdBankerror);
+    EXPECT_EQ(prompts.beeps(), beeps + 1);
+}

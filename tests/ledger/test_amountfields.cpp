@@ -124,6 +124,50 @@ TEST_F(AmountFields, PastedTextIsJudgedWholeAndABadOneIsPutBack)
     EXPECT_EQ(limitMessages(), 1);
 }
 
+// A change the box refuses, typed or pasted, leaves the text, the cursor and the selection as
+// they were, so that the next key goes where the user left the cursor.
+TEST_F(AmountFields, ARefusedChangeLeavesTheCursorAndSelection)
+{
+    struct Case {
+        const char* name;
+        int box;
+        const char* start;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> moves;
+        const char* typed;  // typed, or else
+        const char* pasted; // pasted with Shift+Insert
+        int cursor;
+        const char* selected;
+        const char* then; // after a "7" typed next
+    };
+    const Case cases[] = {
+        {"a digit after padding blanks", 1, "100   ", {{Qt::Key_End, {}}}, "2", nullptr, 6, "", "100   "},
+        {"a letter pasted inside", 0, "12.5", {{Qt::Key_Home, {}}, {Qt::Key_Right, {}}}, nullptr, "x", 1, "", "172.5"},
+        {"a second point pasted over a selection", 2, "12.5",
+         {{Qt::Key_Home, {}}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}}, nullptr, "3.4", 2, "12", "7.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::ComboBox* box = w->cmbamt[c.box];
+        box->setText(QString::fromUtf8(c.start));
+        for (const auto& [key, mods] : c.moves)
+            QTest::keyClick(box, key, mods);
+        const int beepsBefore = prompts.beeps();
+        if (c.typed) {
+            type(c.box, QString::fromUtf8(c.typed));
+        } else {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.start));
+        EXPECT_EQ(box->lineEdit()->cursorPosition(), c.cursor);
+        EXPECT_EQ(box->lineEdit()->selectedText(), QString::fromUtf8(c.selected));
+        EXPECT_EQ(prompts.beeps() - beepsBefore, 1);
+        // The next key acts where the user left the cursor.
+        type(c.box, "7");
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.then));
+    }
+}
+
 TEST_F(AmountFields, EndingBalanceShowsTheStatementFigures)
 {
     // The figures work from the starting balance behind the register's box, never its text.

@@ -229,11 +229,8 @@ TEST_F(EnterSave, EntriesTheFormRefusesWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         fill("Withdrawal", "10", "Food", "-- None --", c.payee);
-        {
-            // Text that got past the amount box's own rules, as text set in code can.
-            const QSignalBlocker quiet(w->cmbamt[0]);
-            w->cmbamt[0]->setText(c.amount);
-        }
+        // Text that got past the amount box's own rules, put straight into its edit part.
+        w->cmbamt[0]->lineEdit()->setText(c.amount);
         w->cmbBudItems->setListIndex(c.budIndex);
         w->cmdEnterTrans_Click();
         EXPECT_EQ(w->lblTranserror->text().toStdString(), c.message);

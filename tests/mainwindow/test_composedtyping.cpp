@@ -4,6 +4,8 @@
 
 #include <QInputMethodEvent>
 
+#include <limits>
+
 using namespace budgetfixture;
 
 namespace {
@@ -88,4 +90,28 @@ TEST_F(ComposedTyping, ACommitOverTheLastCharacterOfAFullBoxKeepsItsLength)
         const QString now = EditPartOf(c.target)->text();
         EXPECT_TRUE(now == typed || now == typed.chopped(1) + QChar(0xE9)) << now.size() << " characters";
     }
+}
+
+// A commit whose range to replace starts past the end of the text replaces nothing there: the
+// box never fills the gap with blanks, stays within its limit, and a start near the largest
+// number does not make it build a huge text.
+TEST_F(ComposedTyping, ACommitReplacingPastTheEndStaysWithinTheBox)
+{
+    const LimitedBox cases[] = {
+        {"memo", 0, nullptr, w->txtBoxMemo, 100},
+        {"payee", 0, nullptr, w->cmbDesc, 70},
+        {"new account name", 1, w->optAcct[0], w->txtnewacct, 30},
+    };
+    for (const auto& c : cases)
+        for (const int start : {500, std::numeric_limits<int>::max() - 1}) {
+            SCOPED_TRACE(testing::Message() << c.box << " from " << start);
+            const QString typed(c.limit - 2, 'x');
+            typeAfresh(c, typed);
+            QTest::keyClick(c.target, Qt::Key_Home);
+
+            QInputMethodEvent commit;
+            commit.setCommitString("abcdef", start, 3);
+            QApplication::sendEvent(c.target, &commit);
+            EXPECT_EQ(EditPartOf(c.target)->text(), typed + "ab");
+        }
 }

@@ -182,4 +182,43 @@ TEST_F(BoxTypingLimit, WhatAnInputMethodCommitsGoesThroughKeyPress)
     EXPECT_EQ(combo->Text(), "AB");
 }
 
+// A commit into a box that neither limits nor judges what is typed goes in at once, a long one
+// too: one change and one undo step. A range to replace past the end of the text replaces
+// nothing, and the commit goes in at the end.
+TEST_F(BoxTypingLimit, ACommitIntoAFreeBoxGoesInAsOneChange)
+{
+    auto* combo = new vb::ComboBox(&window, vb::ComboBox::DropdownCombo);
+    combo->setGeometry(10, 45, 200, 25);
+    combo->show();
+    QObject::connect(combo, &vb::ComboBox::Change, [this] { ++changes; });
+    const QString many = QString("0123456789\t").repeated(160); // the tabs are no characters to type
+    const QString kept = QString(many).remove('\t');
+    struct Case {
+        const char* name;
+        QString commit;
+        int from, length;
+        QString after;
+    };
+    const Case cases[] = {
+        {"a long commit", many, 0, 0, "Re" + kept + "nt"},
+        {"a range past the end", "abc", 100, 5, "Rentabc"},
+    };
+    for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(combo)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(target->metaObject()->className()) + ": " + c.name);
+            QLineEdit* edit = target == box ? box : combo->lineEdit();
+            edit->setText("Rent");
+            edit->setCursorPosition(2);
+            target->setFocus();
+            const int changesBefore = changes;
+            QInputMethodEvent commit;
+            commit.setCommitString(c.commit, c.from, c.length);
+            QApplication::sendEvent(target, &commit);
+            EXPECT_EQ(edit->text(), c.after);
+            EXPECT_EQ(changes - changesBefore, 1);
+            QTest::keySequence(target, QKeySequence::Undo);
+            EXPECT_EQ(edit->text(), "Rent");
+        }
+}
+
 } // namespace
