@@ -181,6 +181,8 @@ void frmLedgr1024::flxgdBudTrans_MouseDown(int Button, int Shift, float, float)
             budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
                 budget::RemoveTransferRows(batch, BudTransFile, lo, hi, shown);
             });
+            if (RunEnding)
+                return;
             // The rows that were selected now hold other transfers: nothing stays selected.
             BudTransSelFirst = BudTransSelLast = 0;
             OpenTransBudget();
@@ -233,6 +235,8 @@ void frmLedgr1024::cmdChngBudTrans_Click()
         t.Memo = txtBudMemo->Text();
         tBudTrans = t;
     });
+    if (RunEnding)
+        return;
     Budget();
     KeepBudTransSel = written ? -1 : 0;
     cmdClear_Click(2);

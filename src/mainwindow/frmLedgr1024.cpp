@@ -320,6 +320,8 @@ void frmLedgr1024::ReportFileError(const QString& message)
 void frmLedgr1024::ReportFileError(const vb::RecordFileError& e)
 {
     ReportFileError(e.message);
-    if (e.endsRun)
+    if (e.endsRun) {
+        RunEnding = true;
         vb::EndProgram(1);
+    }
 }

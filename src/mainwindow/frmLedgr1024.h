@@ -413,6 +413,9 @@ public:
     // the run (a save that could not be undone) the program ends, with an error status.
     void ReportFileError(const QString& message);
     void ReportFileError(const vb::RecordFileError& e);
+    // Set by an error that ended the run: what a handler does after a failed save (refilling a
+    // list from the files) is then left undone.
+    bool RunEnding = false;
     // budget/budtransfer.cpp: a period transfer's amount and description, from the budget as it
     // is now, when a period mode is on.
     void ShowPeriodTransferAmount();
