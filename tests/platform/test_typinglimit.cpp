@@ -221,4 +221,34 @@ TEST_F(BoxTypingLimit, ACommitIntoAFreeBoxGoesInAsOneChange)
         }
 }
 
+// A range to replace that starts before the text is kept within the text as one past its end
+// is: only the characters the range covers go, and one that covers none replaces nothing.
+TEST_F(BoxTypingLimit, ACommitReplacingBeforeTheStartReplacesOnlyWhatItsRangeCovers)
+{
+    auto* combo = new vb::ComboBox(&window, vb::ComboBox::DropdownCombo);
+    combo->setGeometry(10, 45, 200, 25);
+    combo->show();
+    struct Case {
+        const char* name;
+        int from, length; // from the cursor, which is after "Re"
+        QString after;
+    };
+    const Case cases[] = {
+        {"a range wholly before the text", -100, 3, "xRent"},
+        {"a range over the first character", -3, 2, "xent"},
+    };
+    for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(combo)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(target->metaObject()->className()) + ": " + c.name);
+            QLineEdit* edit = target == box ? box : combo->lineEdit();
+            edit->setText("Rent");
+            edit->setCursorPosition(2);
+            target->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString("x", c.from, c.length);
+            QApplication::sendEvent(target, &commit);
+            EXPECT_EQ(edit->text().toStdString(), c.after.toStdString());
+        }
+}
+
 } // namespace
