@@ -51,7 +51,7 @@ void frmLedgr1024::SetItemsExpanded(int r, bool shown)
     const int items = CellValue(g, r, 7);
     if (items <= 0 || budNum < 1)
         return;
-    const bool written = budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
+    const bool written = LookingOnly() || budget::RunBudgetBatch(*this, [&](ledger::SaveBatch& batch) {
         rec::BudgetRec& b = batch.Get<rec::BudgetRec>(BudgetFile, budNum);
         b.ItemsExpanded = shown ? 1 : 0;
         tBudget = b;
@@ -113,6 +113,8 @@ void frmLedgr1024::flxgdAcctBudget_MouseDown(int Button, int Shift, float, float
     g->setRow(r);
     if (CellValue(g, r, 7) > 0 && CellValue(g, r, 6) == 0)
         SetItemsExpanded(r, true);
+    if (RunEnding)
+        return;
     if (pictransaction[5]->isHidden())
         ShowTransForm(5);
     const QString name = vb::Trim(g->TextMatrix(r, 1));

@@ -73,7 +73,8 @@ void frmLedgr1024::GridClick()
             }
             tTrans.PaidFromBankName = tBankFrom.BankName;
             tTrans.PaidToBankName = tBankTo.BankName;
-            vb::PutOneRecord(TransFile, transrecnum, tTrans);
+            if (!LookingOnly())
+                vb::PutOneRecord(TransFile, transrecnum, tTrans);
         } catch (const vb::RecordFileError& e) {
             ReportFileError(e);
             return;
@@ -171,7 +172,8 @@ bool frmLedgr1024::OpenCardPayment(QString& cardStatementDate)
             batch.Put(TransFile, twinRecNo, twin);
             batch.Put(other, bankRecNo, bankSide);
         }
-        batch.Commit();
+        if (!LookingOnly())
+            batch.Commit();
     } catch (const vb::RecordFileError& e) {
         ReportFileError(e);
         return false;

@@ -183,7 +183,8 @@ void frmLedgr1024::MoveViewStartTo(int recNum)
     CurStartRec = int16_t(recNum);
     tTrans = TransFile.get<rec::TransRec>(recNum);
     CurStartDate = tTrans.Date.trimmed();
-    WritesBank();
+    if (!LookingOnly())
+        WritesBank();
 }
 
 void frmLedgr1024::OpenTransPayeeFiles()

@@ -3,8 +3,10 @@
 #include "mainwindow/mainlayout.h"
 #include "platform/program.h"
 #include "platform/prompts.h"
+#include "platform/recordcommit.h"
 #include "platform/system.h"
 #include "platform/twips.h"
+#include "records/datafiles.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -319,9 +321,16 @@ void frmLedgr1024::ReportFileError(const QString& message)
 
 void frmLedgr1024::ReportFileError(const vb::RecordFileError& e)
 {
+    if (RunEnding)
+        return; // the message that ends the run was the last
     ReportFileError(e.message);
     if (e.endsRun) {
         RunEnding = true;
         vb::EndProgram(1);
     }
+}
+
+bool frmLedgr1024::LookingOnly() const
+{
+    return vb::JournalKept(rec::DataFolder(Module1Ledgr::AppPath));
 }

@@ -414,8 +414,12 @@ public:
     void ReportFileError(const QString& message);
     void ReportFileError(const vb::RecordFileError& e);
     // Set by an error that ended the run: what a handler does after a failed save (refilling a
-    // list from the files) is then left undone.
+    // list from the files) is then left undone, and no further message is shown.
     bool RunEnding = false;
+    // Whether the Data folder holds a save's journal that the start could not use: the window is
+    // there for looking, every save is refused, and the writes a click makes on its own (names
+    // brought up to date, a view start moved back, sub-categories shown) are left out.
+    bool LookingOnly() const;
     // budget/budtransfer.cpp: a period transfer's amount and description, from the budget as it
     // is now, when a period mode is on.
     void ShowPeriodTransferAmount();

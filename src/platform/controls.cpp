@@ -195,8 +195,9 @@ void DeliverCommit(QInputMethodEvent* e, const QLineEdit* box, const std::functi
     if (box) {
         const qint64 at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
         const qint64 length = box->text().size() - box->selectedText().size();
-        const qint64 from = std::clamp(at + e->replacementStart(), qint64(0), length);
-        const qint64 to = std::clamp(from + e->replacementLength(), from, length);
+        const qint64 start = at + e->replacementStart();
+        const qint64 from = std::clamp(start, qint64(0), length);
+        const qint64 to = std::clamp(start + e->replacementLength(), from, length);
         replaceStart = int(from - at);
         replaceLength = int(to - from);
     }

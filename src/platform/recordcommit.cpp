@@ -36,6 +36,19 @@ void AtStage(CommitStage stage)
         StageHook()(stage);
 }
 
+// Set once this layer raised an error that ends the run: nothing more is written until a start.
+bool& RunEnded()
+{
+    static bool ended = false;
+    return ended;
+}
+
+[[noreturn]] void EndRun(const QString& path, const QString& message)
+{
+    RunEnded() = true;
+    throw RecordFileError(path, message, true);
+}
+
 // What a save that cannot be undone says after its reason: the run ends, and the next start
 // puts the files back.
 const QString kClosesNow = QStringLiteral("Nothing was saved. Quillby closes now and puts the files back when it next "
@@ -205,20 +218,17 @@ void UndoEarlierSave(const QString& folder)
     } catch (const RecordFileError& e) {
         RecordFile::RecountAll();
         if (e.endsRun)
-            throw RecordFileError(e.path, Sentences({e.message, kClosesNow}), true);
+            EndRun(e.path, Sentences({e.message, kClosesNow}));
         if (changed)
-            throw RecordFileError(e.path, Sentences({e.message, QStringLiteral("Nothing was saved. Quillby closes now: "
-                                                                             "start it again to go on.")}),
-                                  true);
+            EndRun(e.path, Sentences({e.message, QStringLiteral("Nothing was saved. Quillby closes now: start it again "
+                                                                "to go on.")}));
         throw RecordFileError(e.path, e.message + kNothingSaved);
     }
     if (!changed)
         return;
     RecordFile::RecountAll();
-    throw RecordFileError(folder,
-                          QStringLiteral("An earlier save that was not finished has been undone. Nothing was saved. "
-                                         "Quillby closes now: start it again to go on."),
-                          true);
+    EndRun(folder, QStringLiteral("An earlier save that was not finished has been undone. Nothing was saved. Quillby "
+                                  "closes now: start it again to go on."));
 }
 
 // Takes one file step; done is set once there is something to undo.
@@ -261,7 +271,9 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     if (writes.empty() && steps.empty())
         return {};
     const QString folder = QFileInfo(writes.empty() ? steps.front().path : writes.front().file->path()).absolutePath();
-    if (EntryKind(LocalPath(folder, kJournalName)) != 0)
+    if (RunEnded())
+        throw RecordFileError(folder, QStringLiteral("Quillby is closing: nothing more is saved."), true);
+    if (JournalKept(folder))
         UndoEarlierSave(folder);
     Journal journal;
     std::map<RecordFile*, quint32> fileIndex;
@@ -349,7 +361,7 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     }
     RecordFile::RecountAll();
     if (!notUndone.isEmpty())
-        throw RecordFileError(folder, notUndone, true);
+        EndRun(folder, notUndone);
     if (const int error = RemoveJournal(folder)) {
         JournalNotRemoved(folder, Sentences({failure, QStringLiteral("The save was undone, and nothing was saved.")}),
                           error);
@@ -357,17 +369,13 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
     throw RecordFileError(folder, failure + kNothingSaved);
 }
 
-void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes)
-{
-    const QString folder = QFileInfo(file.path()).absolutePath();
-    if (EntryKind(LocalPath(folder, kJournalName)) != 0)
-        UndoEarlierSave(folder);
-    file.checkWritable(); // as a save checks its files: still the file at its path, of one name
-    file.write(k, bytes);
-}
+void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes) { CommitRecords({{&file, k, bytes}}); }
+
+bool JournalKept(const QString& folder) { return EntryKind(LocalPath(folder, kJournalName)) != 0; }
 
 JournalOutcome RecoverJournal(const QString& folder)
 {
+    RunEnded() = false; // a start begins a run of its own
     bool changed = false;
     try {
         return Recover(folder, QStringLiteral("Quillby stopped in the middle of a save when it last ran."), changed);

@@ -55,16 +55,19 @@ struct FileStep {
 // undoes the save. A journal still there from an earlier save is rolled back first; once that
 // changed a file, this save is refused and the run ends too, since its records were worked out
 // from the files as the earlier save left them. A journal that cannot be used refuses every save
-// with its reason. Every data file must be a regular file of one name, and every file step one
-// that a save of the program takes.
+// with its reason. Once an error ended the run, every commit is refused until the next start.
+// Every data file must be a regular file of one name, and every file step one that a save of
+// the program takes.
 // Returns the paths of removed files that were set aside but could not be removed at the end.
 std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const std::vector<FileStep>& steps = {});
 
-// Writes one record for an operation that writes no other, without a journal: the record
-// layer makes a single record whole or leaves it as it was. A journal that an earlier save left
-// behind is met as a commit meets it.
+// Writes one record for an operation that writes no other: a commit of that record alone.
 void WriteOneRecord(RecordFile& file, int k, const QByteArray& bytes);
 template <class R> void PutOneRecord(RecordFile& file, int k, const R& record) { WriteOneRecord(file, k, record.encode()); }
+
+// Whether a save's journal is in the folder (one the start could not use is kept there): every
+// save is refused while it is, and a write the user did not ask for is best left out.
+bool JournalKept(const QString& folder);
 
 enum class JournalOutcome {
     None,       // no journal: the last run finished its saves

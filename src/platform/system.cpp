@@ -163,6 +163,19 @@ InstanceLock::InstanceLock(const QString& name, const QString& folder)
 {
 }
 
+namespace {
+// Whether an earlier build, which locks the lock file itself rather than the folder, runs on it.
+bool HeldByAnEarlierBuild(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+} // namespace
+
 InstanceLock::~InstanceLock()
 {
     if (fd_ >= 0)
@@ -197,8 +210,13 @@ bool InstanceLock::acquire()
         ::close(fd);
         return refuse(error == EWOULDBLOCK ? Refusal::HeldElsewhere : Refusal::Failed, SystemReason(error));
     }
+    const QByteArray lockFile = QFile::encodeName(fileName_);
+    if (HeldByAnEarlierBuild(lockFile)) {
+        ::close(fd);
+        return refuse(Refusal::HeldElsewhere);
+    }
     fd_ = fd;
-    nameTheHolder(QFile::encodeName(fileName_));
+    nameTheHolder(lockFile);
     return true;
 }
 

@@ -66,7 +66,8 @@ void SetProgramStarter(ProgramStarter starter);
 // One running program per folder: the first acquire locks the folder itself, with an advisory
 // lock of the operating system held until the object is destroyed (or the process ends); an
 // acquire on the same folder by another object or process, of any user, is refused, whatever was
-// done to the lock file meanwhile. The lock file beside it only names the holder, its process id
+// done to the lock file meanwhile, and so is one while an earlier build, which locked the lock
+// file itself, holds it. The lock file beside it only names the holder, its process id
 // and host, for whoever looks: each holder makes it anew, never through a link or another name of
 // a file, and where none can be made (a read-only folder, a folder in its place) the folder lock
 // holds alone.

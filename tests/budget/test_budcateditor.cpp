@@ -1,9 +1,13 @@
 // The budget category editor and its itemize grid, driven as the user does; Budget.Dat is
 // checked byte for byte and the budget grid with its totals after each change.
+#include "platform/program.h"
 #include "support/windowfixture_budget.h"
 
 #include <QApplication>
 #include <QWheelEvent>
+
+#include <cerrno>
+#include <memory>
 
 using namespace budgetfixture;
 using namespace Module1Ledgr;
@@ -171,6 +175,37 @@ TEST_F(CategoryEditor, ATotalOpenedFromTheBudgetIsEditedAtItsEnd)
     enter();
     EXPECT_EQ(record("Budget.Dat", 1, 606), Rewritten(1, "Housing", "125", 50, {}).encode());
     EXPECT_TRUE(prompts.msgBoxes().empty());
+}
+
+// A press on a category whose sub-categories are hidden stores them shown before the editor
+// opens it. When that save fails and its undo fails too, the one message ends the program:
+// nothing of the half-saved category is read into the editor after it.
+TEST_F(CategoryEditor, OpeningACategoryWhoseSaveAndItsUndoFailReadsNothingAfterTheMessage)
+{
+    prompts.clearLog();
+    const QString itemize = w->Label[46]->text();
+    auto writes = std::make_shared<int>(0);
+    vb::SetWriteFaultHook([=](const QString& path, qint64) {
+        if (!path.endsWith("/Budget.Dat"))
+            return vb::WriteFault{};
+        // Food's record goes out as far as its mark of shown sub-categories; then no room.
+        return vb::WriteFault{ENOSPC, ++*writes == 1 ? 380 : 0};
+    });
+    int ended = -1;
+    vb::SetProgramEnder([&](int status) { ended = status; });
+    pressBudgetRow(budgetRowOf("Food"));
+    vb::SetProgramEnder({});
+    vb::SetWriteFaultHook(nullptr);
+
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    const QString text = prompts.msgBoxes()[0].request.text;
+    EXPECT_TRUE(text.contains("The save could not be undone in \"Budget.Dat\" (No space left on device). Nothing was "
+                              "saved. Quillby closes now"))
+        << text.toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(w->SelBudNum, 0) << "the half-saved category was opened in the editor";
+    EXPECT_EQ(w->Label[46]->text().toStdString(), itemize.toStdString());
+    EXPECT_EQ(w->cmbamt[1]->Text().toStdString(), "");
 }
 
 TEST_F(CategoryEditor, RenameWritesOnlyTheNameAndRefusesClashes)

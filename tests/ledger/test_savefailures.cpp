@@ -282,6 +282,67 @@ TEST_F(SaveFailures, AJournalTheStartRefusedLeavesTheWindowForLookingAndClosing)
     EXPECT_TRUE(snapshot() == kept);
 }
 
+// A payee's removal writes its one record without a journal. When that write stops part way
+// and putting the record back fails too, the record is neither the payee nor a free one, and
+// nothing is left to put it back at the next start: the program must end as after any save
+// whose undo failed, with the file put back or a journal for the next start.
+TEST_F(SaveFailures, APayeeRemovalWhoseWriteAndItsPutBackFailEndsTheProgram)
+{
+    writeStandardSet();
+    writeRecords<rec::PayeeRec>("Payee.Dat", {Payee(1, 1, "Grocer"), Payee(2, 1, "Bakery")});
+    open();
+    showWindow();
+    prompts.clearLog();
+    const QByteArray before = folder.read("Data/Payee.Dat");
+    auto writes = std::make_shared<int>(0);
+    vb::SetWriteFaultHook([=](const QString& path, qint64) {
+        if (!path.endsWith("/Payee.Dat"))
+            return vb::WriteFault{};
+        // The record's numbers go out (its account now none), then the disk has no room.
+        return vb::WriteFault{ENOSPC, ++*writes == 1 ? 4 : 0};
+    });
+    choose(w->cmbDesc, "Grocer");
+    int ended = -1;
+    vb::SetProgramEnder([&](int status) { ended = status; });
+    QTest::mouseClick(w->cmdDelDesc, Qt::LeftButton);
+    vb::SetProgramEnder({});
+    vb::SetWriteFaultHook(nullptr);
+
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    const QString text = prompts.msgBoxes()[0].request.text;
+    EXPECT_TRUE(text.contains("Quillby closes now")) << text.toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(folder.read("Data/Payee.Dat") == before || QFile::exists(dataFile(vb::kJournalName)))
+        << "the half-removed payee is left with nothing to put it back";
+}
+
+// The window a refused journal leaves is for looking: a click on a card payment's register row
+// loads the payment as a click on any other row does, with no message and no file changed.
+TEST_F(SaveFailures, AJournalTheStartRefusedLetsACardPaymentBeLookedAt)
+{
+    writeStandardSet();
+    writePaymentToVisa(50);
+    folder.write("elsewhere.jnl", "");
+    ASSERT_TRUE(QFile::link(folder.file("elsewhere.jnl"), dataFile(vb::kJournalName))); // refused: a link
+    EXPECT_TRUE(frmStart::RecoverUnfinishedSave(folder.path() + "/Data"));
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u) << "the start names the journal it refused";
+    open();
+    showWindow();
+    prompts.clearLog();
+    const auto kept = snapshot();
+
+    FlexGrid* g = w->flxgdtrans;
+    const int v = 2 - g->FixedRows(); // the payment, on show from the first row
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      QPoint(g->columnViewportPosition(3) + 2, g->rowViewportPosition(v) + 2));
+    for (const auto& shown : prompts.msgBoxes())
+        ADD_FAILURE() << "a message on a click: " << shown.request.text.toStdString();
+    EXPECT_EQ(TransMode, 1);
+    EXPECT_EQ(transrecnum, 2);
+    EXPECT_EQ(w->cmbamt[0]->Text().toStdString(), "50");
+    EXPECT_TRUE(snapshot() == kept);
+}
+
 TEST_F(SaveFailures, ACardAccountsSaveWritesOnlyTheCategoriesItMoves)
 {
     writeStandardSet();

@@ -376,8 +376,9 @@ TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
     QFile::rename(dir.file("kept"), dir.file(vb::kJournalName));
 
     // The save that finds it undoes it and saves nothing: what it was given came from the files
-    // as the unfinished save left them. The next one saves.
+    // as the unfinished save left them. The run ends; after the next start the save goes through.
     expectUndoneAndNothingSaved([&] { CommitRecords({{&a, 1, QByteArray(10, 'Q')}}); }, before);
+    EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::None);
     CommitRecords({{&a, 1, QByteArray(10, 'Q')}});
     auto expected = before;
     expected["a.Dat"] = QByteArray(10, 'Q') + QByteArray(10, 'b');
@@ -386,7 +387,9 @@ TEST_F(RecordCommit, AJournalLeftBehindIsUndoneBeforeTheNextCommitOrRefusesIt)
     EXPECT_EQ(b.count(), 2);
 }
 
-TEST_F(RecordCommit, AFailedRollBackEndsTheRunAndTheNextCommitUndoesItFirst)
+// A save whose roll-back fails ends the run: nothing more is saved in it. The next start puts
+// the files back, or says why it cannot; a save that meets the journal undoes it first.
+TEST_F(RecordCommit, AFailedRollBackEndsTheRunAndTheJournalIsUndoneBeforeAnythingElse)
 {
     // Every write to b fails while the disk is full: its records and their roll-back alike.
     bool full = true;
@@ -407,7 +410,29 @@ TEST_F(RecordCommit, AFailedRollBackEndsTheRunAndTheNextCommitUndoesItFirst)
         EXPECT_TRUE(e.endsRun);
     }
     EXPECT_TRUE(journalExists());
-    // Still full: a save that meets it cannot undo it either, and says so as a save.
+    const auto halfSaved = files();
+    for (const auto& save : {std::function<void()>([&] { CommitRecords({{&a, 2, QByteArray(10, 'B')}}); }),
+                             std::function<void()>([&] { vb::WriteOneRecord(a, 2, QByteArray(10, 'B')); })}) {
+        try {
+            save();
+            ADD_FAILURE() << "a save after the end of the run";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.message, "Quillby is closing: nothing more is saved.");
+        }
+    }
+    EXPECT_EQ(files(), halfSaved);
+    // Still full at the next start, which says why; a save that meets the journal cannot undo it
+    // either, and says so as a save.
+    try {
+        vb::RecoverJournal(dir.path());
+        ADD_FAILURE() << "the start undid the save";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.message, "Quillby stopped in the middle of a save when it last ran. The save could not be undone "
+                             "in \"b.Dat\" (No space left on device). Make sure the disk has room and the files can be "
+                             "written, then start Quillby again.");
+        EXPECT_TRUE(e.endsRun);
+    }
+    EXPECT_EQ(files(), halfSaved);
     try {
         CommitRecords({{&a, 2, QByteArray(10, 'B')}});
         FAIL() << "the commit succeeded";
@@ -418,9 +443,13 @@ TEST_F(RecordCommit, AFailedRollBackEndsTheRunAndTheNextCommitUndoesItFirst)
         EXPECT_TRUE(e.endsRun);
     }
     EXPECT_TRUE(journalExists());
+    // A start that fails begins a run all the same. With room again, a single record written
+    // outside a commit (a payee added) meets the journal as a commit does; after the next start
+    // it is written.
+    EXPECT_THROW(vb::RecoverJournal(dir.path()), RecordFileError);
     full = false;
-    // A single record written outside a commit (a payee added) meets the journal the same way.
     expectUndoneAndNothingSaved([&] { vb::WriteOneRecord(a, 2, QByteArray(10, 'B')); }, before);
+    EXPECT_EQ(vb::RecoverJournal(dir.path()), vb::JournalOutcome::None);
     vb::WriteOneRecord(a, 2, QByteArray(10, 'B'));
     auto expected = before;
     expected["a.Dat"] = QByteArray(10, 'a') + QByteArray(10, 'B');
@@ -482,7 +511,7 @@ TEST_F(RecordCommit, ARecordWrittenOnItsOwnIsRefusedLikeASavesForAReplacedOrLink
         vb::WriteOneRecord(a, 2, QByteArray(10, 'B'));
         ADD_FAILURE() << "a file with another name was written on its own, and refused in a save";
     } catch (const RecordFileError& e) {
-        EXPECT_EQ(e.message, "Could not write \"a.Dat\": the file has more than one link.");
+        EXPECT_EQ(e.message, "Could not write \"a.Dat\": the file has more than one link. Nothing was saved.");
     }
 }
 

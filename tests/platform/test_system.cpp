@@ -19,8 +19,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -229,6 +232,22 @@ TEST(SystemInstance, ASecondNameForAHeldLockFileStillKeepsTheNextStartOut)
 }
 
 // A lock is judged by whether a live process holds it, never by the text in its file.
+// A copy built before the lock moved to the folder holds its lock on the lock file itself, and
+// keeps a start of this build out while it runs, as this build keeps the copy out: the two never
+// write one Data folder together, whichever started first.
+TEST(SystemInstance, ALockFileHeldAsEarlierBuildsHoldItKeepsTheNextStartOut)
+{
+    QTemporaryDir dir;
+    InstanceLock lock("Quillby", dir.path());
+    const int earlier = ::open(QFile::encodeName(lock.fileName()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(earlier, 0);
+    ASSERT_EQ(::flock(earlier, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(lock.acquire());
+    EXPECT_TRUE(lock.heldElsewhere());
+    ::close(earlier);
+    EXPECT_TRUE(lock.acquire());
+}
+
 TEST(SystemInstance, ALiveProcessHoldingTheLockRefusesTheStartUntilItEnds)
 {
     QTemporaryDir dir;

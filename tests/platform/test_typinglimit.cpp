@@ -183,8 +183,9 @@ TEST_F(BoxTypingLimit, WhatAnInputMethodCommitsGoesThroughKeyPress)
 }
 
 // A commit into a box that neither limits nor judges what is typed goes in at once, a long one
-// too: one change and one undo step. A range to replace past the end of the text replaces
-// nothing, and the commit goes in at the end.
+// too: one change and one undo step. A range to replace is kept within the text: one past its
+// end replaces nothing and the commit goes in at the end; one that starts before the text
+// replaces only the characters it covers.
 TEST_F(BoxTypingLimit, ACommitIntoAFreeBoxGoesInAsOneChange)
 {
     auto* combo = new vb::ComboBox(&window, vb::ComboBox::DropdownCombo);
@@ -202,6 +203,8 @@ TEST_F(BoxTypingLimit, ACommitIntoAFreeBoxGoesInAsOneChange)
     const Case cases[] = {
         {"a long commit", many, 0, 0, "Re" + kept + "nt"},
         {"a range past the end", "abc", 100, 5, "Rentabc"},
+        {"a range wholly before the text", "x", -100, 3, "xRent"},
+        {"a range over the first character", "x", -3, 2, "xent"},
     };
     for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(combo)})
         for (const Case& c : cases) {

@@ -1,8 +1,13 @@
 // Opening a found transaction from the result grid, and the press that marks a result row.
 #include "support/windowfixture_search.h"
 
+#include "mainwindow/frmstart.h"
 #include "mainwindow/gridcolors.h"
+#include "platform/program.h"
+#include "platform/recordcommit.h"
 #include "records/typetable.h"
+
+#include <unistd.h>
 
 using namespace searchfixture;
 
@@ -85,6 +90,71 @@ TEST_F(SearchOpen, ARecordBeforeTheRegisterViewStartMovesTheStartBackToIt)
     EXPECT_EQ(bankRecord(kVisa).StartDate.trimmed(), "01/25/2024");
     EXPECT_EQ(w->flxgdtrans->TextMatrix(1, 1), "Charge");
     EXPECT_EQ(backAt(w->flxgdtrans, 1, 1), colors::Highlight);
+}
+
+// A found card payment before its register's view start, while the Data folder keeps the
+// journal of an earlier save (one the start refused while "Budget.Dat" had a second name, usable
+// once that name is gone): the click only looks, moving the view start back on screen and loading
+// the payment, and writes and says nothing. The next save meets the journal, undoes that save and
+// ends the run with one message, writing nothing after it.
+TEST_F(SearchOpen, AResultOpenedWhileAJournalIsKeptWritesNothingAndTheNextSaveEndsTheRun)
+{
+    writeRecords<rec::BankRec>("BankAcctName.Dat", {Bank(kMain, "CH", "Main", 1055, 5), Bank(kSavings, "SV", "Savings", 401.25),
+                                                    Bank(kVisa, "CC", "Visa", -265)});
+    const QByteArray budget = dataBytes("Budget.Dat");
+    {
+        vb::RecordFile file;
+        file.open(dataFile("Budget.Dat"), rec::BudgetRecLen);
+        QByteArray journal;
+        vb::SetCommitStageHook([&](vb::CommitStage at) {
+            if (at == vb::CommitStage::RecordsWritten)
+                journal = dataBytes(vb::kJournalName);
+        });
+        vb::CommitRecords({{&file, 1, Category(1, "Food", "0", 999).encode()}});
+        vb::SetCommitStageHook(nullptr);
+        folder.write("Data/" + vb::kJournalName, journal);
+    }
+    const QString secondName = folder.file("Budget copy.Dat");
+    ASSERT_EQ(::link(QFile::encodeName(dataFile("Budget.Dat")).constData(), QFile::encodeName(secondName).constData()), 0);
+    EXPECT_TRUE(frmStart::RecoverUnfinishedSave(folder.path() + "/Data"));
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u) << "the start refuses the journal";
+    searchAll();
+    int row = 0;
+    for (size_t r = 0; r < found().size(); ++r)
+        if (found()[r] == std::pair<int, int>{kMain, 4}) // Main's payment to Visa
+            row = int(r) + 1;
+    ASSERT_NE(row, 0);
+    ASSERT_TRUE(QFile::remove(secondName));
+    const QByteArray main = dataBytes("trans Main.Dat");
+    const QByteArray visa = dataBytes("trans Visa.Dat");
+    prompts.clearLog();
+
+    const QByteArray accounts = dataBytes("BankAcctName.Dat");
+    clickResultRow(row);
+    EXPECT_TRUE(prompts.msgBoxes().empty());
+    EXPECT_EQ(Module1Ledgr::transrecnum, 4);
+    EXPECT_EQ(Module1Ledgr::CurStartRec, 4);
+    EXPECT_TRUE(dataBytes("BankAcctName.Dat") == accounts) << "the view start was written";
+    EXPECT_TRUE(dataBytes("trans Main.Dat") == main) << "the payment's names were written";
+
+    // "View", "All": a save the user asks for.
+    int ended = -1;
+    vb::SetProgramEnder([&](int status) { ended = status; });
+    QTest::mouseClick(w->cmdView, Qt::LeftButton);
+    QLineEdit* box = w->cmbDate[9]->lineEdit();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "All");
+    QTest::mouseClick(w->cmdviewdate, Qt::LeftButton);
+    vb::SetProgramEnder({});
+    ASSERT_EQ(prompts.msgBoxes().size(), 1u);
+    EXPECT_EQ(prompts.msgBoxes()[0].request.text.toStdString(),
+              "An earlier save that was not finished has been undone. Nothing was saved. Quillby closes now: start it "
+              "again to go on.");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(dataBytes("Budget.Dat") == budget) << "the earlier save is undone";
+    EXPECT_TRUE(dataBytes("trans Main.Dat") == main) << "the payment was written after the message";
+    EXPECT_TRUE(dataBytes("trans Visa.Dat") == visa);
+    EXPECT_TRUE(dataBytes("BankAcctName.Dat") == accounts);
 }
 
 TEST_F(SearchOpen, TheStartingBalanceOpensWithItsChoicesLocked)
