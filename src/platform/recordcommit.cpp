@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -300,6 +301,12 @@ std::vector<QString> CommitRecords(const std::vector<RecordWrite>& writes, const
         fileOf.push_back(it->second);
     }
     journal.images = OldImages(writes, fileOf, journal.files);
+    // Records that already hold their bytes (names brought up to date that were so) need no
+    // journal, no write and no wait for the disk.
+    if (steps.empty() && journal.images.size() == journal.writes.size() &&
+        std::equal(journal.images.begin(), journal.images.end(), journal.writes.begin(),
+                   [](const Journal::Image& old, const Journal::Image& now) { return old.bytes == now.bytes; }))
+        return {};
     if (journal.files.size() > kMaxFiles || qint64(writes.size()) > kMaxRecordsInSave)
         throw std::logic_error("too many files or records in one save");
     AddSteps(folder, steps, journal);

@@ -156,14 +156,7 @@ void nameTheHolder(const QByteArray& path)
     (void)!::write(fd, holder.constData(), size_t(holder.size()));
     ::close(fd);
 }
-} // namespace
 
-InstanceLock::InstanceLock(const QString& name, const QString& folder)
-    : fileName_(QDir(folder).absoluteFilePath(safeName(name) + QStringLiteral(".lock")))
-{
-}
-
-namespace {
 // Whether an earlier build, which locks the lock file itself rather than the folder, runs on it.
 bool HeldByAnEarlierBuild(const QByteArray& path)
 {
@@ -175,6 +168,11 @@ bool HeldByAnEarlierBuild(const QByteArray& path)
     return held;
 }
 } // namespace
+
+InstanceLock::InstanceLock(const QString& name, const QString& folder)
+    : fileName_(QDir(folder).absoluteFilePath(safeName(name) + QStringLiteral(".lock")))
+{
+}
 
 InstanceLock::~InstanceLock()
 {

@@ -177,6 +177,20 @@ TEST_F(CategoryEditor, ATotalOpenedFromTheBudgetIsEditedAtItsEnd)
     EXPECT_TRUE(prompts.msgBoxes().empty());
 }
 
+// A stored total that is no plain amount (written by hand, "1,200") is refused by the box, which
+// then holds nothing: never the total of the category opened before it, which Enter would save.
+TEST_F(CategoryEditor, ATotalTheBoxRefusesOpensEmpty)
+{
+    writeRecords("Budget.Dat", std::vector<rec::BudgetRec>{Category(1, "Housing", "100", 50), Category(2, "Odd", "1,200", 0)});
+    open();
+    chooseAccountsItem(7);
+    pressBudgetRow(budgetRowOf("Housing"));
+    ASSERT_EQ(w->cmbamt[1]->Text(), "100");
+    pressBudgetRow(budgetRowOf("Odd"));
+    EXPECT_EQ(w->SelBudNum, 2);
+    EXPECT_EQ(w->cmbamt[1]->Text(), "");
+}
+
 // A press on a category whose sub-categories are hidden stores them shown before the editor
 // opens it. When that save fails and its undo fails too, the one message ends the program:
 // nothing of the half-saved category is read into the editor after it.

@@ -94,6 +94,24 @@ TEST_F(RecordCommit, WritesEveryRecordInOrderAndLeavesNoJournal)
     EXPECT_FALSE(journalExists());
 }
 
+// Records that already hold their bytes (a click that brings names up to date that were so)
+// are not written: no journal, no record. A short last record padded out is a change.
+TEST_F(RecordCommit, RecordsThatAlreadyHoldTheirBytesAreNotWritten)
+{
+    int writes = 0;
+    vb::SetWriteFaultHook([&](const QString&, qint64) {
+        ++writes;
+        return vb::WriteFault{};
+    });
+    const auto before = files();
+    CommitRecords({{&a, 1, QByteArray(10, 'a')}, {&b, 2, "yyyy"}});
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(files(), before);
+    CommitRecords({{&a, 1, QByteArray(10, 'a')}, {&b, 3, "zz"}});
+    EXPECT_EQ(writes, 3) << "the journal and both records";
+    EXPECT_EQ(dir.read("b.Dat"), QByteArray("xxxxyyyyzz") + QByteArray(2, '\0'));
+}
+
 TEST_F(RecordCommit, AFailureAtAnyWriteLeavesEveryFileAsItWas)
 {
     const auto before = files();
